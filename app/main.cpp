@@ -1,0 +1,33 @@
+// The dentist game's program: the game in a window, or headless for tests and the autoplay demo.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/data/SettingsStore.h"
+#include "engine/platform/Application.h"
+#include "tools/ContentChecker.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"A dentist game for young children."};
+    engine::AppOptions options;
+    options.headless = false;
+    bool checkContent = false;
+    std::string dataDir, contentDir = DENTIST_CONTENT_DIR;
+    cli.add_flag("--headless", options.headless, "Run without a window or sound card");
+    cli.add_option("--frames", options.frames, "Quit normally after this many frames");
+    cli.add_option("--seed", options.seed, "Seed of the game's random generator");
+    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)");
+    cli.add_option("--content-dir", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file");
+    cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
+    CLI11_PARSE(cli, argc, argv);
+
+    options.seedGiven = cli.count("--seed") > 0;
+    options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
+    options.contentDir = contentDir;
+    if (checkContent) return tools::CheckContent(options.contentDir, std::cout);
+    if (!options.headless) {
+        std::cerr << "The window is not available in this build yet; run with --headless.\n";
+        return 2;
+    }
+    return engine::Application::Run(options);
+}

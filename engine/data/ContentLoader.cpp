@@ -1,0 +1,324 @@
+#include "engine/data/ContentLoader.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/World.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/ProjectSettings.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxPrefabDepth = 16;
+
+class Builder {
+public:
+    Builder(World& world, std::vector<std::string>& errors) : world_(world), errors_(errors) {}
+
+    // Builds one node (inactive until the caller wakes the whole tree) or returns null.
+    GameObject* BuildNode(const json& node, Transform* parent, IdScope& scope, const std::string& path, int depth) {
+        FieldContext ctx(scope, errors_, path);
+        if (!node.is_object()) {
+            ctx.Error("expected an object node, got " + JsonTypeName(node));
+            return nullptr;
+        }
+        GameObject* obj = nullptr;
+        if (auto p = node.find("prefab"); p != node.end()) {
+            obj = BuildInstance(node, *p, parent, scope, path, depth);
+            if (!obj) return nullptr;
+        } else {
+            obj = world_.CreateGameObject(node.value("name", std::string("GameObject")));
+            if (!parent) obj->SetActive(false);
+            if (parent) obj->transform().SetParent(parent, false);
+            for (auto& [key, value] : node.items()) {
+                static const char* known[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
+                                              "scale", "components", "children"};
+                if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
+                    std::end(known))
+                    ctx.Error("unknown key \"" + key + "\"");
+            }
+            if (auto c = node.find("components"); c != node.end()) BuildComponents(*obj, *c, ctx.Child(".components"));
+        }
+        ApplyObjectProperties(*obj, node, ctx, parent != nullptr);
+        if (auto c = node.find("children"); c != node.end()) {
+            if (!c->is_array()) {
+                ctx.Child(".children").Error("expected a list of nodes");
+            } else {
+                for (size_t i = 0; i < c->size(); ++i)
+                    BuildNode((*c)[i], &obj->transform(), scope, path + ".children[" + std::to_string(i) + "]", depth);
+            }
+        }
+        return obj;
+    }
+
+    void ResolveDeferred(IdScope& scope) {
+        auto deferred = std::move(scope.deferred);
+        scope.deferred.clear();
+        for (auto& d : deferred) d();
+    }
+
+private:
+    GameObject* BuildInstance(const json& node, const json& prefabName, Transform* parent, IdScope& outer,
+                              const std::string& path, int depth) {
+        FieldContext ctx(outer, errors_, path + ".prefab");
+        if (!prefabName.is_string()) {
+            ctx.Error("expected a prefab path");
+            return nullptr;
+        }
+        if (depth >= kMaxPrefabDepth) {
+            ctx.Error("prefabs nest too deep (a prefab that contains itself?)");
+            return nullptr;
+        }
+        std::string error;
+        const Prefab* prefab = Resources::Get().Load<Prefab>(prefabName.get<std::string>(), &error);
+        if (!prefab) {
+            ctx.Error(error);
+            return nullptr;
+        }
+        IdScope inner;
+        inner.file = prefab->file;
+        GameObject* obj = BuildNode(prefab->root, parent, inner, "", depth + 1);
+        if (!obj) return nullptr;
+        ResolveDeferred(inner);
+        if (auto o = node.find("overrides"); o != node.end()) ApplyOverrides(*obj, *o, FieldContext(outer, errors_, path + ".overrides"));
+        for (auto& [key, value] : node.items()) {
+            static const char* known[] = {"prefab", "name", "id", "tag", "layer", "active", "position", "rotation",
+                                          "scale", "children", "overrides"};
+            if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) == std::end(known))
+                FieldContext(outer, errors_, path).Error("unknown key \"" + key + "\"");
+        }
+        return obj;
+    }
+
+    void ApplyOverrides(GameObject& root, const json& overrides, const FieldContext& ctx) {
+        if (!overrides.is_object()) {
+            ctx.Error("expected an object of child paths");
+            return;
+        }
+        for (auto& [childPath, changes] : overrides.items()) {
+            FieldContext at = ctx.Child("[\"" + childPath + "\"]");
+            Transform* t = childPath.empty() ? &root.transform() : root.transform().Find(childPath);
+            if (!t) {
+                at.Error("no child \"" + childPath + "\" in the prefab");
+                continue;
+            }
+            if (!changes.is_object()) {
+                at.Error("expected an object of components");
+                continue;
+            }
+            for (auto& [name, fields] : changes.items()) {
+                if (name == "active") {
+                    if (fields.is_boolean()) t->gameObject().SetActive(fields.get<bool>());
+                    else at.Child(".active").Error("expected a boolean");
+                    continue;
+                }
+                const ComponentType* type = ComponentRegistry::Get().Find(name);
+                Component* comp = nullptr;
+                if (type)
+                    for (auto& c : t->gameObject().components())
+                        if (&c->Type() == type) {
+                            comp = c.get();
+                            break;
+                        }
+                if (!comp) {
+                    at.Child("." + name).Error("the object has no component " + name);
+                    continue;
+                }
+                SetFields(*comp, fields, at.Child("." + name), {});
+            }
+        }
+    }
+
+    void BuildComponents(GameObject& obj, const json& list, const FieldContext& ctx) {
+        if (!list.is_array()) {
+            ctx.Error("expected a list of components");
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            FieldContext at = ctx.Child("[" + std::to_string(i) + "]");
+            const json& c = list[i];
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+                at.Error("expected an object with a \"type\"");
+                continue;
+            }
+            std::string typeName = c["type"].get<std::string>();
+            const ComponentType* type = ComponentRegistry::Get().Find(typeName);
+            if (!type || !type->create) {
+                at.Error("unknown component \"" + typeName + "\"");
+                continue;
+            }
+            Component* comp = obj.AddComponent(*type);
+            if (auto id = c.find("id"); id != c.end()) {
+                if (id->is_string()) at.scope().components[id->get<std::string>()] = comp;
+                else at.Child(".id").Error("expected a string");
+            }
+            SetFields(*comp, c, at, {"type", "id"});
+        }
+    }
+
+    void SetFields(Component& comp, const json& fields, const FieldContext& ctx, std::initializer_list<const char*> skip) {
+        if (!fields.is_object()) {
+            ctx.Error("expected an object of fields");
+            return;
+        }
+        for (auto& [key, value] : fields.items()) {
+            if (std::find_if(skip.begin(), skip.end(), [&](const char* s) { return key == s; }) != skip.end()) continue;
+            FieldContext at = ctx.Child("." + key);
+            const ComponentType::Field* f = comp.Type().FindField(key);
+            if (!f) {
+                at.Error("unknown field \"" + key + "\" of " + comp.Type().name);
+                continue;
+            }
+            f->set(comp, value, at);
+        }
+    }
+
+    void ApplyObjectProperties(GameObject& obj, const json& node, const FieldContext& ctx, bool hasParent) {
+        if (auto v = node.find("name"); v != node.end()) {
+            if (v->is_string()) obj.name = v->get<std::string>();
+            else ctx.Child(".name").Error("expected a string");
+        }
+        if (auto v = node.find("id"); v != node.end()) {
+            if (v->is_string()) ctx.scope().objects[v->get<std::string>()] = &obj;
+            else ctx.Child(".id").Error("expected a string");
+        }
+        if (auto v = node.find("tag"); v != node.end()) {
+            if (v->is_string()) obj.tag = v->get<std::string>();
+            else ctx.Child(".tag").Error("expected a string");
+        }
+        if (auto v = node.find("layer"); v != node.end()) {
+            int layer = v->is_string() ? ProjectSettings::Get().LayerIndex(v->get<std::string>()) : -1;
+            if (layer < 0) ctx.Child(".layer").Error("unknown layer " + v->dump());
+            else obj.layer = layer;
+        }
+        Transform& t = obj.transform();
+        if (auto v = node.find("position"); v != node.end()) {
+            Vec3 p;
+            if (FieldCodec<Vec3>::Set(p, *v, ctx.Child(".position"))) t.SetLocalPosition(p);
+        }
+        if (auto v = node.find("rotation"); v != node.end()) {
+            Vec3 e;
+            if (v->is_number()) t.SetLocalEulerAngles({0, 0, v->get<float>()});
+            else if (FieldCodec<Vec3>::Set(e, *v, ctx.Child(".rotation"))) t.SetLocalEulerAngles(e);
+        }
+        if (auto v = node.find("scale"); v != node.end()) {
+            Vec3 s;
+            if (v->is_number()) {
+                float k = v->get<float>();
+                t.SetLocalScale({k, k, k});
+            } else if (v->is_array() && v->size() == 2 && FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
+                t.SetLocalScale({s.x, s.y, 1});
+            } else if (FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
+                t.SetLocalScale(s);
+            }
+        }
+        if (auto v = node.find("active"); v != node.end()) {
+            if (!v->is_boolean()) ctx.Child(".active").Error("expected a boolean");
+            // A root stays inactive while it is built; its own flag is applied when it wakes.
+            else if (hasParent) obj.SetActive(v->get<bool>());
+        }
+    }
+
+    World& world_;
+    std::vector<std::string>& errors_;
+};
+
+bool RootActiveFlag(const json& node) {
+    if (!node.is_object()) return true;
+    auto v = node.find("active");
+    if (v != node.end() && v->is_boolean()) return v->get<bool>();
+    if (auto p = node.find("prefab"); p != node.end() && p->is_string()) {
+        if (const Prefab* prefab = Resources::Get().Load<Prefab>(p->get<std::string>())) return RootActiveFlag(prefab->root);
+    }
+    return true;
+}
+
+}  // namespace
+
+GameObject* ContentLoader::Instantiate(const Prefab& prefab, Transform* parent, std::vector<std::string>& errors) {
+    World& world = World::Current();
+    size_t before = errors.size();
+    Builder builder(world, errors);
+    IdScope scope;
+    scope.file = prefab.file;
+    GameObject* obj = builder.BuildNode(prefab.root, nullptr, scope, "", 0);
+    if (obj) builder.ResolveDeferred(scope);
+    if (errors.size() != before) {
+        world.Destroy(obj);
+        return nullptr;
+    }
+    if (parent) obj->transform().SetParent(parent, false);
+    obj->SetActive(RootActiveFlag(prefab.root));
+    return obj;
+}
+
+GameObject* ContentLoader::Instantiate(const Prefab& prefab, Transform* parent) {
+    std::vector<std::string> errors;
+    GameObject* obj = Instantiate(prefab, parent, errors);
+    for (const auto& e : errors) spdlog::error("{}", e);
+    return obj;
+}
+
+namespace {
+bool BuildScene(World& world, const std::string& path, std::vector<std::string>& errors, bool wake) {
+    size_t before = errors.size();
+    std::string file = path + ".json";
+    json scene;
+    std::string error;
+    if (!ReadJsonFile(file, scene, error)) {
+        errors.push_back(error);
+        return false;
+    }
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+        errors.push_back(file + ": expected { \"objects\": [ ... ] }");
+        return false;
+    }
+    Builder builder(world, errors);
+    IdScope scope;
+    scope.file = file;
+    std::vector<std::pair<GameObject*, bool>> roots;
+    const json& objects = scene["objects"];
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (GameObject* obj = builder.BuildNode(objects[i], nullptr, scope, "objects[" + std::to_string(i) + "]", 0))
+            roots.emplace_back(obj, RootActiveFlag(objects[i]));
+    builder.ResolveDeferred(scope);
+    if (errors.size() != before || !wake) {
+        for (auto& [obj, active] : roots) world.Destroy(obj);
+        return errors.size() == before;
+    }
+    for (auto& [obj, active] : roots) obj->SetActive(active);
+    return true;
+}
+}  // namespace
+
+bool ContentLoader::LoadScene(World& world, const std::string& path, std::vector<std::string>& errors) {
+    return BuildScene(world, path, errors, true);
+}
+
+bool ContentLoader::CheckScene(World& world, const std::string& path, std::vector<std::string>& errors) {
+    return BuildScene(world, path, errors, false);
+}
+
+bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors) {
+    std::string error;
+    const Prefab* prefab = Resources::Get().Load<Prefab>(path, &error);
+    if (!prefab) {
+        errors.push_back(error);
+        return false;
+    }
+    size_t before = errors.size();
+    Builder builder(world, errors);
+    IdScope scope;
+    scope.file = prefab->file;
+    GameObject* obj = builder.BuildNode(prefab->root, nullptr, scope, "", 0);
+    if (obj) builder.ResolveDeferred(scope);
+    world.Destroy(obj);
+    return errors.size() == before;
+}
+
+}  // namespace engine

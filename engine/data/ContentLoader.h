@@ -1,0 +1,43 @@
+#pragma once
+// Builds object trees from content: prefab instances and scene files. Every problem of a file is
+// collected with the file and the path inside it; a file with a problem builds nothing.
+//
+// An object node:
+//   { "name": "Tooth", "id": "t1", "tag": "Tooth", "layer": "Default", "active": true,
+//     "position": [x, y, z], "rotation": degrees about z (or [x, y, z]), "scale": s or [sx, sy(, sz)],
+//     "components": [ { "type": "SpriteRenderer", "id": "sr", "<field>": value, ... } ],
+//     "children": [ node, ... ] }
+// A prefab instance node: { "prefab": "Effects/Star", plus any of name, id, tag, layer, active,
+//   position, rotation, scale, children, and "overrides": { "<child path or empty>": {
+//   "active": bool, "<ComponentType>": { "<field>": value } } } }.
+// Reference fields name the "id" of an object or component in the same file.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct Prefab;
+
+class ContentLoader {
+public:
+    // Builds the prefab under `parent` (local placement as in the prefab) and wakes it.
+    // Null, with the problems logged, when the prefab has one.
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    // Same, returning the problems instead of logging them.
+    static GameObject* Instantiate(const Prefab& prefab, Transform* parent, std::vector<std::string>& errors);
+
+    // Builds the roots of a scene file (content/<path>.json: { "objects": [node, ...] }) and wakes them in order.
+    static bool LoadScene(World& world, const std::string& path, std::vector<std::string>& errors);
+
+    // Builds a scene (content/<path>.json) or a prefab (its path) without waking anything, then
+    // destroys it again: the checks of loading, with no game code run.
+    static bool CheckScene(World& world, const std::string& path, std::vector<std::string>& errors);
+    static bool CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors);
+};
+
+}  // namespace engine

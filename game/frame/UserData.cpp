@@ -1,0 +1,57 @@
+#include "game/frame/UserData.h"
+
+#include "engine/data/SettingsStore.h"
+#include "engine/data/TypeBuilder.h"
+
+using engine::SettingsStore;
+
+DEFINE_COMPONENT(UserData) {}
+
+namespace {
+SettingsStore& Store() { return SettingsStore::Get(); }
+constexpr int kTrue = static_cast<int>(Configs::BOOLEAN::TRUE);
+constexpr int kFalse = static_cast<int>(Configs::BOOLEAN::FALSE);
+}  // namespace
+
+bool UserData::GetBoolean(const char* key) { return Store().GetInt(key, kTrue) == kTrue; }
+void UserData::SetBoolean(const char* key, bool state) { Store().SetInt(key, state ? kTrue : kFalse); }
+
+bool UserData::IsFirstOpen() const { return GetBoolean(Configs::IS_FIRST_OPEN); }
+void UserData::SetIsFirstOpen(bool v) { SetBoolean(Configs::IS_FIRST_OPEN, v); }
+int UserData::PlayTime() const { return Store().GetInt(Configs::PLAY_TIME, 0); }
+void UserData::SetPlayTime(int v) { Store().SetInt(Configs::PLAY_TIME, v); }
+int UserData::LastCharacterDone() const { return Store().GetInt(Configs::LAST_DONE, -1); }
+void UserData::SetLastCharacterDone(int v) { Store().SetInt(Configs::LAST_DONE, v); }
+bool UserData::IsSound() const { return GetBoolean(Configs::IS_SOUND); }
+void UserData::SetIsSound(bool v) { SetBoolean(Configs::IS_SOUND, v); }
+bool UserData::IsMusic() const { return GetBoolean(Configs::IS_MUSIC); }
+void UserData::SetIsMusic(bool v) { SetBoolean(Configs::IS_MUSIC, v); }
+bool UserData::IsVibration() const { return GetBoolean(Configs::IS_VIBRATION); }
+void UserData::SetIsVibration(bool v) { SetBoolean(Configs::IS_VIBRATION, v); }
+int UserData::CurrentCharIndex() const { return Store().GetInt(Configs::CURRENT_CHAR_INDEX, 0); }
+void UserData::SetCurrentCharIndex(int v) { Store().SetInt(Configs::CURRENT_CHAR_INDEX, v); }
+int UserData::Coin() const { return Store().GetInt(Configs::COIN, 0); }
+void UserData::SetCoin(int v) { Store().SetInt(Configs::COIN, v); }
+int UserData::CurrentBrushId() const { return Store().GetInt(Configs::CURRENT_BRUSH_ID, -1); }
+void UserData::SetCurrentBrushId(int v) { Store().SetInt(Configs::CURRENT_BRUSH_ID, v); }
+std::string UserData::BrushData() const { return Store().GetString(Configs::BRUSH_DATA, "000000"); }
+void UserData::SetBrushData(const std::string& v) { Store().SetString(Configs::BRUSH_DATA, v); }
+int UserData::PlayingTimeCount() const { return Store().GetInt(Config::FINISH_TIME_COUNT, 0); }
+void UserData::SetPlayingTimeCount(int v) { Store().SetInt(Config::FINISH_TIME_COUNT, v); }
+
+void UserData::SetBrushUnlockStatus(int index, int state) {
+    if (index < 0) return;
+    std::string data = BrushData();
+    // An older or hand-edited save may hold fewer items than the shop has.
+    if (static_cast<size_t>(index) >= data.size()) data.resize(static_cast<size_t>(index) + 1, '0');
+    std::string digit = std::to_string(state);
+    data.replace(static_cast<size_t>(index), 1, digit);
+    SetBrushData(data);
+}
+
+bool UserData::IsBrushUnlocked(int index) const {
+    std::string data = BrushData();
+    return index >= 0 && static_cast<size_t>(index) < data.size() && data[static_cast<size_t>(index)] == '1';
+}
+
+void UserData::OnApplicationQuit() { Store().Save(); }

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/data/Resources.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/SettingsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path TempDir(const std::string& name) {
+    fs::path d = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    return d;
+}
+
+int Run(const std::string& args, std::string* output = nullptr) {
+    fs::path out = fs::temp_directory_path() / ("dentist_out_" + std::to_string(::getpid()));
+    std::string cmd = std::string(DENTIST_BINARY) + " " + args + " > " + out.string() + " 2>&1";
+    int status = std::system(cmd.c_str());
+    if (output) engine::ReadTextFile(out, *output);
+    fs::remove(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST(StartupTest, HeadlessRunLoadsTheGameSceneAndKeepsTheSettingsFile) {
+    fs::path data = TempDir("startup_data");
+    std::string log;
+    ASSERT_EQ(Run("--headless --frames 120 --seed 1 --data-dir " + data.string(), &log), 0) << log;
+    EXPECT_NE(log.find("Scene 1 (scenes/game) loaded"), std::string::npos) << log;
+    ASSERT_TRUE(fs::exists(data / "settings.json"));
+
+    // The second run reads back what the first left, and keeps values it does not touch.
+    {
+        std::ifstream in(data / "settings.json");
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["current_coin"] = 77;
+        std::ofstream(data / "settings.json") << j.dump();
+    }
+    ASSERT_EQ(Run("--headless --frames 10 --data-dir " + data.string(), &log), 0) << log;
+    std::ifstream in(data / "settings.json");
+    EXPECT_EQ(nlohmann::json::parse(in)["current_coin"], 77);
+    fs::remove_all(data);
+}
+
+TEST(StartupTest, ShippedContentPassesTheCheck) {
+    std::string log;
+    EXPECT_EQ(Run("--check-content", &log), 0) << log;
+}
+
+TEST(StartupTest, ABrokenContentCopyFailsTheCheckNamingFileAndPath) {
+    fs::path copy = TempDir("broken_content");
+    fs::copy(DENTIST_CONTENT_DIR, copy, fs::copy_options::recursive);
+    {
+        std::ifstream in(copy / "scenes/game.json");
+        nlohmann::json j = nlohmann::json::parse(in);
+        j["objects"][0]["components"][0]["_noSuchField"] = 1;
+        std::ofstream(copy / "scenes/game.json") << j.dump(2);
+    }
+    std::string log;
+    EXPECT_EQ(Run("--check-content --content-dir " + copy.string(), &log), 1);
+    EXPECT_NE(log.find("scenes/game.json: objects[0].components[0]._noSuchField: unknown field"), std::string::npos) << log;
+
+    // The game itself answers the same problem with one clear message and a failing exit code.
+    fs::path data = TempDir("broken_data");
+    EXPECT_EQ(Run("--headless --frames 30 --content-dir " + copy.string() + " --data-dir " + data.string(), &log), 1);
+    EXPECT_NE(log.find("Cannot load the game: scenes/game.json"), std::string::npos) << log;
+    fs::remove_all(copy);
+    fs::remove_all(data);
+}
+
+TEST(StartupTest, GameManagerKeepsItselfAndLoadsTheGameSceneAsynchronously) {
+    engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
+    std::string error;
+    ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+    engine::SettingsStore::Get().Reset();
+    engine::World world(1);
+    auto& scenes = world.System<engine::SceneManager>();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(scenes.LoadScene(0, errors));
+    EXPECT_EQ(world.time().targetFrameRate, 60);
+    EXPECT_EQ(world.time().vSyncCount, 0);
+    engine::GameObject* manager = world.FindRoot("GameManager");
+    ASSERT_NE(manager, nullptr);
+    int frames = 0;
+    while (scenes.activeSceneIndex() != 1 && frames < 10) {
+        world.Step(1 / 60.0f);
+        ++frames;
+    }
+    EXPECT_EQ(scenes.activeSceneIndex(), 1);
+    EXPECT_GT(frames, 1);  // over a few frames, not at once
+    EXPECT_EQ(world.FindRoot("GameManager"), manager);
+    EXPECT_NE(world.FindRoot("UserData"), nullptr);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// `dentist --check-content`: loads every scene, prefab and asset of a content folder and prints every
+// problem, one per line.
+#include <filesystem>
+#include <ostream>
+
+namespace tools {
+
+// Exit code: 0 when the content has no problem, 1 otherwise.
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out);
+
+}  // namespace tools
