@@ -20,7 +20,7 @@ fs::path TempDir(const std::string& name) {
     return d;
 }
 
-int Run(const std::string& args, std::string* output = nullptr) {
+int RunGame(const std::string& args, std::string* output = nullptr) {
     fs::path out = fs::temp_directory_path() / ("dentist_out_" + std::to_string(::getpid()));
     std::string cmd = std::string(DENTIST_BINARY) + " " + args + " > " + out.string() + " 2>&1";
     int status = std::system(cmd.c_str());
@@ -33,7 +33,7 @@ int Run(const std::string& args, std::string* output = nullptr) {
 TEST(StartupTest, HeadlessRunLoadsTheGameSceneAndKeepsTheSettingsFile) {
     fs::path data = TempDir("startup_data");
     std::string log;
-    ASSERT_EQ(Run("--headless --frames 120 --seed 1 --data-dir " + data.string(), &log), 0) << log;
+    ASSERT_EQ(RunGame("--headless --frames 120 --seed 1 --data-dir " + data.string(), &log), 0) << log;
     EXPECT_NE(log.find("Scene 1 (scenes/game) loaded"), std::string::npos) << log;
     ASSERT_TRUE(fs::exists(data / "settings.json"));
 
@@ -44,7 +44,7 @@ TEST(StartupTest, HeadlessRunLoadsTheGameSceneAndKeepsTheSettingsFile) {
         j["current_coin"] = 77;
         std::ofstream(data / "settings.json") << j.dump();
     }
-    ASSERT_EQ(Run("--headless --frames 10 --data-dir " + data.string(), &log), 0) << log;
+    ASSERT_EQ(RunGame("--headless --frames 10 --data-dir " + data.string(), &log), 0) << log;
     std::ifstream in(data / "settings.json");
     EXPECT_EQ(nlohmann::json::parse(in)["current_coin"], 77);
     fs::remove_all(data);
@@ -52,7 +52,7 @@ TEST(StartupTest, HeadlessRunLoadsTheGameSceneAndKeepsTheSettingsFile) {
 
 TEST(StartupTest, ShippedContentPassesTheCheck) {
     std::string log;
-    EXPECT_EQ(Run("--check-content", &log), 0) << log;
+    EXPECT_EQ(RunGame("--check-content", &log), 0) << log;
 }
 
 TEST(StartupTest, ABrokenContentCopyFailsTheCheckNamingFileAndPath) {
@@ -65,12 +65,12 @@ TEST(StartupTest, ABrokenContentCopyFailsTheCheckNamingFileAndPath) {
         std::ofstream(copy / "scenes/game.json") << j.dump(2);
     }
     std::string log;
-    EXPECT_EQ(Run("--check-content --content-dir " + copy.string(), &log), 1);
+    EXPECT_EQ(RunGame("--check-content --content-dir " + copy.string(), &log), 1);
     EXPECT_NE(log.find("scenes/game.json: objects[0].components[0]._noSuchField: unknown field"), std::string::npos) << log;
 
     // The game itself answers the same problem with one clear message and a failing exit code.
     fs::path data = TempDir("broken_data");
-    EXPECT_EQ(Run("--headless --frames 30 --content-dir " + copy.string() + " --data-dir " + data.string(), &log), 1);
+    EXPECT_EQ(RunGame("--headless --frames 30 --content-dir " + copy.string() + " --data-dir " + data.string(), &log), 1);
     EXPECT_NE(log.find("Cannot load the game: scenes/game.json"), std::string::npos) << log;
     fs::remove_all(copy);
     fs::remove_all(data);
