@@ -1,0 +1,21 @@
+#pragma once
+// PNG files in and out, through stb_image and stb_image_write.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Png {
+public:
+    // The picture as an RGBA texture; null with `error` naming the file and the reason.
+    static std::shared_ptr<Texture> Read(const std::filesystem::path& file, std::string& error);
+    // Writes RGBA rows, top row first; false with `error` set.
+    static bool Write(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
+                      std::string& error);
+};
+
+}  // namespace engine

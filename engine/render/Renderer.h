@@ -1,0 +1,35 @@
+#pragma once
+// Base of everything drawn in the world. Draw order: sorting layer (the order of project.json's
+// sortingLayers), then sortingOrder, then scene order (depth first, in sibling order). An unknown
+// layer name draws in the first layer.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class DrawList;
+class OrthoView;
+
+class Renderer : public Component {
+    COMPONENT_TYPE(Renderer)
+public:
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    // Index of the sorting layer in draw order.
+    int sortingLayerIndex() const;
+
+    // Adds this renderer's triangles in screen pixels.
+    virtual void Draw(DrawList& list, const OrthoView& view) const = 0;
+
+    // True when `a` is drawn after (above) `b`.
+    static bool DrawnAbove(const Renderer& a, const Renderer& b);
+
+private:
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine
