@@ -1,0 +1,113 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+namespace {
+// Volume changes and stops ramp over 5 ms: fast enough to feel instant, slow enough not to click.
+constexpr float kGainStep = 1.0f / (0.005f * AudioClip::kSampleRate);
+constexpr float kKnee = 0.8f;
+}  // namespace
+
+float Mixer::SoftClip(float x) {
+    float a = std::abs(x);
+    if (a <= kKnee) return x;
+    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    return x < 0 ? -bent : bent;
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+    if (id == 0) return nullptr;
+    for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(this)->Find(id); }
+
+VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
+    if (clip.samples.empty()) return 0;
+    std::lock_guard lock(mutex_);
+    Voice* slot = nullptr;
+    for (Voice& v : voices_)
+        if (v.id == 0) {
+            slot = &v;
+            break;
+        }
+    if (!slot)
+        for (Voice& v : voices_)
+            if (!v.loop && (!slot || v.id < slot->id)) slot = &v;
+    if (!slot) return 0;
+    VoiceId id = nextId_++;
+    if (nextId_ == 0) nextId_ = 1;
+    *slot = Voice{id, clip.samples.data(), clip.samples.size(), 0, volume, volume, loop, false};
+    return id;
+}
+
+void Mixer::Stop(VoiceId id) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) {
+        v->stopping = true;
+        v->target = 0;
+    }
+}
+
+void Mixer::StopAll() {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        v.stopping = true;
+        v.target = 0;
+    }
+}
+
+void Mixer::SetVolume(VoiceId id, float volume) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id); v && !v->stopping) v->target = volume;
+}
+
+void Mixer::SetLoop(VoiceId id, bool loop) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(id)) v->loop = loop;
+}
+
+bool Mixer::IsPlaying(VoiceId id) const {
+    std::lock_guard lock(mutex_);
+    const Voice* v = Find(id);
+    return v && !v->stopping;
+}
+
+int Mixer::PlayingCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id && !v.stopping; }));
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    std::lock_guard lock(mutex_);
+    master_ = volume;
+}
+
+float Mixer::masterVolume() const {
+    std::lock_guard lock(mutex_);
+    return master_;
+}
+
+void Mixer::Mix(float* out, int frames) {
+    std::fill(out, out + frames, 0.0f);
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        for (int i = 0; i < frames && v.id; ++i) {
+            if (v.gain != v.target) v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
+            out[i] += v.samples[v.position] * v.gain;
+            if (++v.position < v.length && !(v.stopping && v.gain == 0)) continue;
+            if (v.loop && !v.stopping) v.position = 0;
+            else v.id = 0;
+        }
+    }
+    for (int i = 0; i < frames; ++i) out[i] = SoftClip(out[i] * master_);
+}
+
+}  // namespace engine

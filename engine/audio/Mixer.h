@@ -1,0 +1,61 @@
+#pragma once
+// Sums the playing voices into one mono stream. The main thread starts, stops and adjusts voices
+// while the audio thread pulls samples with Mix; a fixed pool of voices means Mix never allocates
+// and holds the lock only for one buffer.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+namespace engine {
+
+struct AudioClip;
+
+using VoiceId = uint32_t;  // 0: no voice
+
+class Mixer {
+public:
+    static constexpr int kMaxVoices = 32;
+
+    // Starts a clip; when every voice is busy the oldest one-shot gives way, and when all of them
+    // loop nothing starts (0). The clip must outlive its voice (clips live for the whole run).
+    VoiceId Play(const AudioClip& clip, float volume, bool loop);
+    // Fades the voice out over a few milliseconds, so that a stop never clicks.
+    void Stop(VoiceId id);
+    void StopAll();
+    void SetVolume(VoiceId id, float volume);
+    void SetLoop(VoiceId id, bool loop);
+    // False once the voice has ended or been stopped.
+    bool IsPlaying(VoiceId id) const;
+    int PlayingCount() const;
+
+    void SetMasterVolume(float volume);
+    float masterVolume() const;
+
+    // Audio thread: writes `frames` samples to `out`.
+    void Mix(float* out, int frames);
+
+    // Linear up to 0.8, then bends smoothly towards 1, so that several loud voices never wrap.
+    static float SoftClip(float x);
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        const float* samples = nullptr;
+        size_t length = 0;
+        size_t position = 0;
+        float gain = 0;    // what is applied now
+        float target = 0;  // where `gain` moves to, a little per sample
+        bool loop = false;
+        bool stopping = false;
+    };
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+
+    mutable std::mutex mutex_;
+    std::array<Voice, kMaxVoices> voices_{};
+    VoiceId nextId_ = 1;
+    float master_ = 1;
+};
+
+}  // namespace engine

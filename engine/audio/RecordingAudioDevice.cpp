@@ -1,0 +1,27 @@
+#include "engine/audio/RecordingAudioDevice.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
+
+namespace engine {
+
+bool RecordingAudioDevice::Open(Mixer& mixer) {
+    mixer_ = &mixer;
+    return true;
+}
+
+void RecordingAudioDevice::Close() { mixer_ = nullptr; }
+
+void RecordingAudioDevice::Advance(float realSeconds) {
+    if (!mixer_ || realSeconds <= 0) return;
+    owedFrames_ += static_cast<double>(realSeconds) * AudioClip::kSampleRate;
+    int frames = static_cast<int>(std::floor(owedFrames_));
+    owedFrames_ -= frames;
+    buffer_.resize(static_cast<size_t>(frames));
+    mixer_->Mix(buffer_.data(), frames);
+    for (float s : buffer_) peak_ = std::max(peak_, std::abs(s));
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// The mixer: voices add up, loud sums bend instead of wrapping, stops fade out, loops wrap around.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Mixer.h"
+
+using engine::AudioClip;
+using engine::Mixer;
+
+namespace {
+
+AudioClip Constant(float level, size_t frames) {
+    AudioClip clip;
+    clip.name = "constant";
+    clip.samples.assign(frames, level);
+    return clip;
+}
+
+std::vector<float> Pull(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<size_t>(frames));
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
+TEST(Mixer, SumsVoicesAtTheirVolumes) {
+    Mixer mixer;
+    AudioClip a = Constant(0.2f, 100), b = Constant(0.3f, 100);
+    mixer.Play(a, 1.0f, false);
+    mixer.Play(b, 0.5f, false);
+    EXPECT_FLOAT_EQ(Pull(mixer, 10)[5], 0.2f + 0.15f);
+    mixer.SetMasterVolume(0.5f);
+    EXPECT_FLOAT_EQ(Pull(mixer, 10)[5], 0.5f * 0.35f);
+}
+
+TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {
+    EXPECT_FLOAT_EQ(Mixer::SoftClip(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Mixer::SoftClip(-0.8f), -0.8f);
+    EXPECT_GT(Mixer::SoftClip(1.2f), 0.9f);
+    EXPECT_LT(Mixer::SoftClip(1.2f), 1.0f);
+    EXPECT_LE(Mixer::SoftClip(50.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Mixer::SoftClip(-1.2f), -Mixer::SoftClip(1.2f));
+
+    Mixer mixer;
+    AudioClip loud = Constant(0.9f, 100);
+    for (int i = 0; i < 4; ++i) mixer.Play(loud, 1.0f, false);
+    for (float s : Pull(mixer, 50)) EXPECT_LE(s, 1.0f);
+}
+
+TEST(Mixer, OneShotEndsLoopWraps) {
+    Mixer mixer;
+    AudioClip clip;
+    clip.samples = {0.1f, 0.2f, 0.3f};
+    engine::VoiceId once = mixer.Play(clip, 1, false);
+    EXPECT_TRUE(mixer.IsPlaying(once));
+    auto out = Pull(mixer, 5);
+    EXPECT_FLOAT_EQ(out[2], 0.3f);
+    EXPECT_FLOAT_EQ(out[3], 0.0f);
+    EXPECT_FALSE(mixer.IsPlaying(once));
+
+    engine::VoiceId looping = mixer.Play(clip, 1, true);
+    out = Pull(mixer, 7);
+    EXPECT_FLOAT_EQ(out[3], 0.1f);
+    EXPECT_FLOAT_EQ(out[6], 0.1f);
+    EXPECT_TRUE(mixer.IsPlaying(looping));
+}
+
+TEST(Mixer, StopFadesOutWithinMilliseconds) {
+    Mixer mixer;
+    AudioClip hum = Constant(0.5f, AudioClip::kSampleRate);
+    engine::VoiceId id = mixer.Play(hum, 1, true);
+    Pull(mixer, 64);
+    mixer.Stop(id);
+    EXPECT_FALSE(mixer.IsPlaying(id));
+    auto out = Pull(mixer, AudioClip::kSampleRate / 50);  // 20 ms
+    EXPECT_NEAR(out[0], 0.5f, 0.01f);  // no sudden drop
+    for (size_t i = 1; i < out.size(); ++i) EXPECT_LE(out[i], out[i - 1]);
+    EXPECT_FLOAT_EQ(out.back(), 0.0f);
+    EXPECT_EQ(mixer.PlayingCount(), 0);
+}
+
+TEST(Mixer, FullPoolGivesTheOldestOneShotsPlaceNeverALoop) {
+    Mixer mixer;
+    AudioClip clip = Constant(0.01f, 1000);
+    engine::VoiceId loop = mixer.Play(clip, 1, true);
+    engine::VoiceId oldest = mixer.Play(clip, 1, false);
+    for (int i = 2; i < Mixer::kMaxVoices; ++i) mixer.Play(clip, 1, false);
+    engine::VoiceId newest = mixer.Play(clip, 1, false);
+    EXPECT_TRUE(mixer.IsPlaying(loop));
+    EXPECT_FALSE(mixer.IsPlaying(oldest));
+    EXPECT_TRUE(mixer.IsPlaying(newest));
+    EXPECT_EQ(mixer.PlayingCount(), Mixer::kMaxVoices);
+}
+
+}  // namespace
