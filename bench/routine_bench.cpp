@@ -6,7 +6,7 @@
 namespace {
 class Waiter final : public engine::Component {
 public:
-    const engine::ComponentType& Type() const override {
+    const engine::ComponentType& componentType() const override {
         static const engine::ComponentType type{"Waiter", nullptr, nullptr, {}, {}};
         return type;
     }

@@ -17,7 +17,7 @@ class Collider2D;
 class Component : public Object {
 public:
     ~Component() override = default;
-    virtual const ComponentType& Type() const = 0;
+    virtual const ComponentType& componentType() const = 0;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;

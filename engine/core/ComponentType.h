@@ -61,7 +61,7 @@ struct ComponentRegistrar {
 #define COMPONENT_TYPE(T)                                                          \
 public:                                                                            \
     static const ::engine::ComponentType& StaticType();                            \
-    const ::engine::ComponentType& Type() const override { return StaticType(); } \
+    const ::engine::ComponentType& componentType() const override { return StaticType(); } \
     static void DescribeType(::engine::TypeBuilder<T>& t);                         \
                                                                                    \
 private:

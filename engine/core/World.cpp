@@ -258,8 +258,8 @@ void World::ResumeRoutines() {
 }
 
 void World::ScheduleInvoke(Component& c, std::string_view method, float seconds) {
-    if (!c.Type().FindMethod(method)) {
-        spdlog::warn("Invoke: {} has no method named \"{}\"", c.Type().name, method);
+    if (!c.componentType().FindMethod(method)) {
+        spdlog::warn("Invoke: {} has no method named \"{}\"", c.componentType().name, method);
         return;
     }
     delayedCalls_.push_back({Ref<Component>(&c), std::string(method), time_.time + seconds, delayedSeq_++});
@@ -290,7 +290,7 @@ void World::RunDelayedCalls() {
     });
     for (auto& d : due)
         if (Component* c = d.target.get())
-            if (const auto* m = c->Type().FindMethod(d.method)) m->call(*c);
+            if (const auto* m = c->componentType().FindMethod(d.method)) m->call(*c);
 
     std::vector<Ref<GameObject>> destroyNow;
     std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {

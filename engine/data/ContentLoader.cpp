@@ -121,7 +121,7 @@ private:
                 Component* comp = nullptr;
                 if (type)
                     for (auto& c : t->gameObject().components())
-                        if (&c->Type() == type) {
+                        if (&c->componentType() == type) {
                             comp = c.get();
                             break;
                         }
@@ -169,9 +169,9 @@ private:
         for (auto& [key, value] : fields.items()) {
             if (std::find_if(skip.begin(), skip.end(), [&](const char* s) { return key == s; }) != skip.end()) continue;
             FieldContext at = ctx.Child("." + key);
-            const ComponentType::Field* f = comp.Type().FindField(key);
+            const ComponentType::Field* f = comp.componentType().FindField(key);
             if (!f) {
-                at.Error("unknown field \"" + key + "\" of " + comp.Type().name);
+                at.Error("unknown field \"" + key + "\" of " + comp.componentType().name);
                 continue;
             }
             f->set(comp, value, at);

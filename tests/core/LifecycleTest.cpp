@@ -111,7 +111,7 @@ TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner final : engine::Component {
-        const engine::ComponentType& Type() const override { return Recorder::StaticType(); }
+        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
         bool done = false;
         void Update() override {
             if (done) return;

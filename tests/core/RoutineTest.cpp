@@ -94,7 +94,7 @@ TEST_F(RoutineTest, DeactivationAndDestructionEndRoutines) {
 
 TEST_F(RoutineTest, RoutineStoppingItselfOrDestroyingItsOwnerIsSafe) {
     struct SelfStopper final : engine::Component {
-        const engine::ComponentType& Type() const override { return Recorder::StaticType(); }
+        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
         engine::RoutineHandle handle;
         int runs = 0;
         Routine Body(bool destroyOwner) {
