@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <cmath>
 #include <cstdint>
 #include <tweeny/easing.h>
 

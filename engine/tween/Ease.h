@@ -9,8 +9,8 @@ enum class Ease {
     InCubic, OutCubic, InOutCubic,
     InQuart, OutQuart, InOutQuart,
     InBack, OutBack, InOutBack,
-    // Flashing: jumps linearly between start and end, reaching the end `flashes` times and
-    // returning to the start in between (2 flashes: start, end, start, end in three equal parts).
+    // Flashing: runs straight back and forth between start and end, reaching the end `flashes`
+    // times and the start in between (2 flashes: start, end, start, end, in three equal parts).
     Flash,
 };
 
