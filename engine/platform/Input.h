@@ -2,12 +2,15 @@
 // What the player does, readable by game code: one primary pointer (the mouse, or the first finger
 // of a touch screen) and the back key (Escape). Reached as Input::Get() for the current world.
 // The platform feeds events between frames; the "this frame" flags hold for the next frame and are
-// cleared at its end. Tests feed the same calls:
+// cleared at its end. A frame sees at most one press or release: a quick tap whose press and release
+// arrive together is pressed in one frame and released in the next. Tests feed the same calls:
 //
 //     auto& input = Input::Get();
 //     input.Press({270, 480});  world.Step(dt);   // pointerDown() during this frame
 //     input.Move({300, 500});   world.Step(dt);
 //     input.Release({300, 500}); world.Step(dt);  // pointerUp()
+#include <deque>
+
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
@@ -15,7 +18,7 @@ namespace engine {
 
 class Input final : public WorldSystem {
 public:
-    explicit Input(World& world) : world_(world) {}
+    explicit Input(World&) {}
     static Input& Get();
     void Step(FramePhase phase) override;
 
@@ -34,9 +37,17 @@ public:
     void PressBack() { back_ = true; }
 
 private:
-    World& world_;
+    struct Event {
+        enum class Kind { Press, Move, Release } kind;
+        Vec2 position;
+    };
+    // Applies waiting events up to the second press or release of the frame.
+    void Drain();
+
     bool down_ = false, held_ = false, up_ = false, back_ = false;
+    bool changedThisFrame_ = false;
     Vec2 position_;
+    std::deque<Event> pending_;
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ public:
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }
 
     OrthoView view() const;
-    // z of the world point is the camera's own z plane, as a 2D game expects.
+    // World points lie on the game's plane, z = 0.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
 

@@ -13,8 +13,9 @@ class LineRenderer final : public Renderer {
     COMPONENT_TYPE(LineRenderer)
 public:
     const std::vector<Vec3>& points() const { return points_; }
-    void SetPoints(std::vector<Vec3> points) { points_ = std::move(points); }
     int positionCount() const { return static_cast<int>(points_.size()); }
+    // New points start at the origin; an index out of range is ignored.
+    void SetPositionCount(int count);
     void SetPosition(int index, Vec3 point);
     float width() const { return width_; }
     void SetWidth(float width) { width_ = width; }

@@ -11,7 +11,7 @@ namespace engine {
 
 class Png {
 public:
-    // The picture as an RGBA texture; null with `error` naming the file and the reason.
+    // The picture as an RGBA texture; null with `error` set to the reason ("missing file", "not a PNG picture").
     static std::shared_ptr<Texture> Read(const std::filesystem::path& file, std::string& error);
     // Writes RGBA rows, top row first; false with `error` set.
     static bool Write(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,

@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything drawn in the world. Draw order: sorting layer (the order of project.json's
 // sortingLayers), then sortingOrder, then scene order (depth first, in sibling order). An unknown
-// layer name draws in the first layer.
+// layer name draws in the "Default" layer.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -18,7 +18,7 @@ public:
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
-    // Index of the sorting layer in draw order.
+    // Position of the sorting layer in draw order.
     int sortingLayerIndex() const;
 
     // Adds this renderer's triangles in screen pixels.

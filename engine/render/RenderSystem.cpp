@@ -1,0 +1,80 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/OrthoView.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneOrder.h"
+
+namespace engine {
+
+namespace {
+// The renderer that shows a collider: its own object's, else the first one below it.
+const Renderer* RendererOf(const Collider2D& collider) {
+    if (const auto* own = collider.GetComponent<Renderer>()) return own;
+    return collider.gameObject().GetComponentInChildren<Renderer>();
+}
+
+bool ColliderDrawnAbove(const Collider2D& a, const Collider2D& b) {
+    const Renderer* ra = RendererOf(a);
+    const Renderer* rb = RendererOf(b);
+    if (ra && rb && ra != rb) return Renderer::DrawnAbove(*ra, *rb);
+    return SceneOrder::After(a, b);
+}
+}  // namespace
+
+RenderSystem::RenderSystem(World& world) : world_(world) {
+    world.System<PhysicsSystem>().SetDrawOrder(ColliderDrawnAbove);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AddOverlay(Overlay& overlay, int order) {
+    RemoveOverlay(overlay);
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                               [](int o, const OverlayEntry& e) { return o < e.order; });
+    overlays_.insert(at, {&overlay, order});
+}
+
+void RenderSystem::RemoveOverlay(Overlay& overlay) {
+    std::erase_if(overlays_, [&](const OverlayEntry& e) { return e.overlay == &overlay; });
+}
+
+std::vector<const Renderer*> RenderSystem::SortedRenderers() const {
+    struct Keyed {
+        int layer, order;
+        const Renderer* renderer;
+    };
+    std::vector<Keyed> keyed;
+    // FindObjectsOfType walks the scene depth first, so a stable sort keeps scene order for ties.
+    for (const Renderer* r : world_.FindObjectsOfType<Renderer>())
+        if (r->enabled()) keyed.push_back({r->sortingLayerIndex(), r->sortingOrder(), r});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    std::vector<const Renderer*> sorted;
+    sorted.reserve(keyed.size());
+    for (const Keyed& k : keyed) sorted.push_back(k.renderer);
+    return sorted;
+}
+
+void RenderSystem::BuildFrame(DrawList& list) {
+    list.Clear();
+    OrthoView view = OrthoView::Current();
+    for (const Renderer* r : SortedRenderers()) r->Draw(list, view);
+    for (const OverlayEntry& e : overlays_) e.overlay->DrawOverlay(list);
+}
+
+void RenderSystem::Render(GraphicsDevice& device) {
+    BuildFrame(list_);
+    const Camera* camera = Camera::main();
+    device.backend().Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
+    device.Draw(list_);
+}
+
+}  // namespace engine
