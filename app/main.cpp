@@ -25,9 +25,5 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
     options.contentDir = contentDir;
     if (checkContent) return tools::CheckContent(options.contentDir, std::cout);
-    if (!options.headless) {
-        std::cerr << "The window is not available in this build yet; run with --headless.\n";
-        return 2;
-    }
     return engine::Application::Run(options);
 }

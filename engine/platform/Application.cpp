@@ -1,12 +1,20 @@
 #include "engine/platform/Application.h"
 
 #include <chrono>
+#include <memory>
 #include <spdlog/spdlog.h>
 
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/SdlBackend.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Png.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -14,7 +22,24 @@ namespace {
 bool g_quit = false;
 int g_exitCode = 0;
 AppOptions g_options;
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
+PlatformBackend* g_platform = nullptr;
+
+// Draws the world as it is now and writes the play area to `file`.
+bool WriteScreenshot(RenderSystem& renderSystem, GraphicsDevice& device, const std::string& file) {
+    RenderBackend& backend = device.backend();
+    renderSystem.Render(device);
+    std::vector<uint8_t> rgba;
+    std::string error;
+    if (!backend.ReadPixels(rgba)) error = "the frame cannot be read back";
+    else if (Png::Write(file, backend.width(), backend.height(), rgba, error)) return true;
+    spdlog::error("Screenshot {}: {}", file, error);
+    return false;
+}
+
+struct PlatformScope {
+    explicit PlatformScope(PlatformBackend& p) { g_platform = &p; }
+    ~PlatformScope() { g_platform = nullptr; }
+};
 }  // namespace
 
 void Application::Quit(int exitCode) {
@@ -29,6 +54,21 @@ void Application::Fail(const std::string& message) {
 
 const AppOptions& Application::options() { return g_options; }
 
+bool Application::OpenURL(const std::string& url) {
+    if (!UrlOpener::IsAllowed(url)) {
+        spdlog::warn("Not opening {}: only https and market links are allowed", url);
+        return false;
+    }
+    if (g_platform) g_platform->OpenURL(url);
+    else spdlog::info("Open URL {} (no platform: not opened)", url);
+    return true;
+}
+
+void Application::Vibrate() {
+    if (g_platform) g_platform->Vibrate();
+    else spdlog::info("Vibrate");
+}
+
 int Application::Run(const AppOptions& options, const std::function<void(World&)>& onStarted) {
     g_options = options;
     g_quit = false;
@@ -42,10 +82,21 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
     SettingsStore& store = SettingsStore::Get();
     store.Open(options.dataDir / "settings.json");
 
+    std::unique_ptr<PlatformBackend> platform;
+    if (options.headless) platform = std::make_unique<HeadlessBackend>(!options.screenshot.empty());
+    else platform = std::make_unique<SdlBackend>();
+    if (!platform->Open(error)) {
+        Fail(error);
+        return g_exitCode;
+    }
+    PlatformScope scope(*platform);
+
     uint64_t seed = options.seedGiven
                         ? options.seed
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     World world(seed);
+    world.System<Input>();
+    RenderSystem& renderSystem = world.System<RenderSystem>();
     SceneManager& scenes = world.System<SceneManager>();
     scenes.onLoadFailed = [](const std::vector<std::string>& errors) {
         Fail("Cannot load the game: " + (errors.empty() ? std::string("unknown problem") : errors.front()));
@@ -58,13 +109,25 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
     }
     if (onStarted) onStarted(world);
 
+    std::unique_ptr<GraphicsDevice> device;
+    if (RenderBackend* backend = platform->renderBackend()) device = std::make_unique<GraphicsDevice>(*backend);
+    // Headless runs draw nothing but the screenshot; a window draws every frame.
+    bool drawFrames = device && !options.headless;
     for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
-        world.Step(kHeadlessFrame);
+        float seconds = platform->BeginFrame();
+        if (!platform->PollEvents(world)) break;
+        world.Step(seconds);
         store.Save();
+        if (drawFrames) renderSystem.Render(*device);
+        platform->EndFrame(world.time());
     }
+    if (device && !options.screenshot.empty() && !WriteScreenshot(renderSystem, *device, options.screenshot) &&
+        g_exitCode == 0)
+        g_exitCode = 1;
     world.SendApplicationQuit();
     store.Save();
     return g_exitCode;
 }
 
 }  // namespace engine
+

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game: sets up content, the settings store and the world, loads the start-up scene and
-// steps frames until the game quits or the frame budget runs out.
+// steps frames, in a window or headless, until the game quits or the frame budget runs out. Also
+// the game's door to the device: links, vibration.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,8 @@ struct AppOptions {
 
 class Application {
 public:
-    // Exit code: 0 on a normal end, non-zero with one message when content cannot be loaded.
+    // Exit code: 0 on a normal end, non-zero with one message when content cannot be loaded or the
+    // window cannot be opened.
     static int Run(const AppOptions& options, const std::function<void(World&)>& onStarted = {});
 
     // Asks the running application to end after the current frame.
@@ -31,6 +33,12 @@ public:
     static void Fail(const std::string& message);
 
     static const AppOptions& options();
+
+    // Opens an https or market link with the desktop's opener (a log line headless); false, with a
+    // log line, for any other scheme.
+    static bool OpenURL(const std::string& url);
+    // A short shake of the play area in a window, a log line headless.
+    static void Vibrate();
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/platform/HeadlessBackend.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+HeadlessBackend::~HeadlessBackend() {
+    render_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool HeadlessBackend::Open(std::string& error) {
+    Screen::SetSize(kWidth, kHeight);
+    if (!drawing_) return true;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return error = std::string("Cannot draw offscreen: ") + SDL_GetError(), false;
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow("Dentist", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window_) return error = std::string("Cannot draw offscreen: ") + SDL_GetError(), false;
+    render_ = SdlRenderBackend::Create(window_, error);
+    return render_ != nullptr;
+}
+
+void HeadlessBackend::Vibrate() { spdlog::info("Vibrate"); }
+
+void HeadlessBackend::OpenURL(const std::string& url) { spdlog::info("Open URL {} (headless: not opened)", url); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// No window and no sound card: fixed 1/60 s frames as fast as the machine goes. Asked to draw (for a
+// screenshot), it draws into SDL's offscreen video driver with the OpenGL renderer at 540 x 960;
+// otherwise nothing is drawn. Vibration and links are log lines.
+#include <memory>
+
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/SdlRenderBackend.h"
+
+namespace engine {
+
+class HeadlessBackend final : public PlatformBackend {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+    static constexpr int kWidth = 540, kHeight = 960;
+
+    explicit HeadlessBackend(bool drawing) : drawing_(drawing) {}
+    ~HeadlessBackend() override;
+
+    bool Open(std::string& error) override;
+    float BeginFrame() override { return kFrameSeconds; }
+    bool PollEvents(World&) override { return true; }
+    RenderBackend* renderBackend() override { return render_.get(); }
+    void EndFrame(const Time&) override {}
+    void Vibrate() override;
+    void OpenURL(const std::string& url) override;
+
+private:
+    bool drawing_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderBackend> render_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// What the frame loop needs from the machine it runs on: frame timing, input and application
+// events, somewhere to draw, and the device services (vibration, the URL opener).
+#include <string>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class RenderBackend;
+class World;
+
+class PlatformBackend {
+public:
+    virtual ~PlatformBackend() = default;
+
+    // False, with `error` set, when the platform cannot start (no display, no OpenGL).
+    virtual bool Open(std::string& error) = 0;
+    // The real seconds the coming frame stands for.
+    virtual float BeginFrame() = 0;
+    // Feeds pointer and back key to Input and focus changes to the world; false once the player
+    // closes the game.
+    virtual bool PollEvents(World& world) = 0;
+    // Where frames are drawn; null when nothing is drawn.
+    virtual RenderBackend* renderBackend() = 0;
+    // Shows the drawn frame and waits as long as the target frame rate asks.
+    virtual void EndFrame(const Time& time) = 0;
+
+    // A short shake of the play area, or a log line.
+    virtual void Vibrate() = 0;
+    // `url` is already checked to be of an allowed scheme.
+    virtual void OpenURL(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// The game in a desktop window: 540 x 960 portrait by default, resizable, high-DPI aware, the play
+// area letter-boxed to 9:16. Mouse and touch are one pointer (SDL turns the first finger into mouse
+// events, so finger events are not read twice); Escape is back. Frames are paced by sleeping to
+// the world's target frame rate (the display's rate when there is none); vSyncCount > 0 turns
+// vertical sync on. Vibration shakes the play area for a moment.
+#include <chrono>
+#include <memory>
+
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/SdlRenderBackend.h"
+
+namespace engine {
+
+class SdlBackend final : public PlatformBackend {
+public:
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+    SdlBackend() = default;
+    ~SdlBackend() override;
+
+    bool Open(std::string& error) override;
+    float BeginFrame() override { return pacer_.BeginFrame(); }
+    bool PollEvents(World& world) override;
+    RenderBackend* renderBackend() override { return render_.get(); }
+    void EndFrame(const Time& time) override;
+    void Vibrate() override;
+    void OpenURL(const std::string& url) override;
+
+private:
+    // Window coordinates (points) to screen pixels of the play area, y up.
+    Vec2 ToScreen(int windowX, int windowY) const;
+    Vec2 ShakeOffset() const;
+
+    SDL_Window* window_ = nullptr;
+    bool videoStarted_ = false;
+    std::unique_ptr<SdlRenderBackend> render_;
+    FramePacer pacer_;
+    int displayRate_ = 60;
+    std::chrono::steady_clock::time_point shakeStart_{};
+    bool shaking_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "engine/platform/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace engine {
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    // Asking for a driver by name turns SDL's command batching off unless it is asked for too.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return error = std::string("Cannot draw with OpenGL: ") + SDL_GetError(), nullptr;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(window, renderer));
+    backend->Layout();
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() { SDL_DestroyRenderer(renderer_); }
+
+void SdlRenderBackend::Layout(Vec2 offset) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    area_ = Letterbox::Fit(w, h);
+    SDL_Rect viewport{area_.x + static_cast<int>(std::lround(offset.x)),
+                      area_.y - static_cast<int>(std::lround(offset.y)), area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    clipped_ = true;  // forces the next ApplyClip to set the state afresh
+    ApplyClip(nullptr);
+}
+
+void SdlRenderBackend::SetVSync(bool on) {
+    if (vsync_ == static_cast<int>(on)) return;
+    vsync_ = on;
+    SDL_RenderSetVSync(renderer_, on ? 1 : 0);  // not every driver can; the frame pacer still holds the rate
+}
+
+TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) return 0;
+    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return reinterpret_cast<TextureHandle>(texture);
+}
+
+void SdlRenderBackend::Clear(Color color) {
+    ApplyClip(nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the whole window: the bars stay black
+    auto c = Vertex::PackColor(color);
+    SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderBackend::ApplyClip(const ClipRect* clip) {
+    if (!clip) {
+        if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipped_ = false;
+        return;
+    }
+    if (clipped_ && clip_ == *clip) return;
+    int x0 = static_cast<int>(std::floor(clip->min.x)), x1 = static_cast<int>(std::ceil(clip->max.x));
+    int y0 = static_cast<int>(std::floor(clip->min.y)), y1 = static_cast<int>(std::ceil(clip->max.y));
+    SDL_Rect rect{x0, area_.height - y1, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    clipped_ = true;
+    clip_ = *clip;
+}
+
+void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
+                                     std::span<const int> indices, const ClipRect* clip) {
+    if (clip && (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y)) return;
+    ApplyClip(clip);
+    converted_.resize(vertices.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(converted_.data());
+    float height = static_cast<float>(area_.height);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i] = {{v.position.x, height - v.position.y}, {v.color[0], v.color[1], v.color[2], v.color[3]}, {v.uv.x, v.uv.y}};
+    }
+    SDL_RenderGeometry(renderer_, reinterpret_cast<SDL_Texture*>(texture), out, static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba) {
+    rgba.resize(static_cast<size_t>(area_.width) * static_cast<size_t>(area_.height) * 4);
+    // With no rectangle SDL reads the viewport, which is the play area.
+    return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), area_.width * 4) == 0;
+}
+
+void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// The drawing backend over SDL_Renderer on its OpenGL driver, drawing into a window (or SDL's
+// offscreen driver). The play area keeps 9:16 portrait inside the window (see Letterbox).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderBackend final : public RenderBackend {
+public:
+    // Sets the hints for the OpenGL driver with batched drawing; null with `error` set on failure.
+    static std::unique_ptr<SdlRenderBackend> Create(SDL_Window* window, std::string& error);
+    ~SdlRenderBackend() override;
+
+    // Fits the play area into the drawable size; `offset` (pixels) moves it for this frame only.
+    void Layout(Vec2 offset = {});
+    const Letterbox& playArea() const { return area_; }
+    void SetVSync(bool on);
+
+    int width() const override { return area_.width; }
+    int height() const override { return area_.height; }
+    TextureHandle CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void Clear(Color color) override;
+    void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                       const ClipRect* clip) override;
+    bool ReadPixels(std::vector<uint8_t>& rgba) override;
+    void Present() override;
+
+private:
+    SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    void ApplyClip(const ClipRect* clip);
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    Letterbox area_;
+    bool clipped_ = false;
+    ClipRect clip_{};
+    int vsync_ = -1;
+    std::vector<char> converted_;  // SDL_Vertex storage, reused every batch
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "GalleryContent.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/Png.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace engine::test {
+
+namespace {
+constexpr int kSize = 200;  // texture pixels: one world unit
+
+void WritePicture(const fs::path& file, bool round) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - kSize / 2.0f, static_cast<float>(y) + 0.5f - kSize / 2.0f);
+            float alpha = round ? std::clamp(kSize / 2.0f - d, 0.0f, 1.0f) : 1.0f;
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(alpha * 255)});
+        }
+    fs::create_directories(file.parent_path());
+    std::string error;
+    EXPECT_TRUE(Png::Write(file, kSize, kSize, rgba, error)) << error;
+}
+}  // namespace
+
+GalleryContent::GalleryContent() {
+    root_ = fs::temp_directory_path() / ("gallery_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::copy(fs::path(DENTIST_SOURCE_DIR) / "tests/window/content", root_, fs::copy_options::recursive);
+    fs::copy(fs::path(DENTIST_CONTENT_DIR) / "fonts", root_ / "fonts", fs::copy_options::recursive);
+    WritePicture(root_ / "sprites/square.png", false);
+    WritePicture(root_ / "sprites/disc.png", true);
+}
+
+GalleryContent::~GalleryContent() { fs::remove_all(root_); }
+
+std::array<int, 2> GalleryContent::PixelOf(Vec2 world) {
+    return {static_cast<int>(270 + world.x * 96), static_cast<int>(480 - world.y * 96)};
+}
+
+Rgb ColorAt(const Texture& picture, int x, int y) {
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width()) + static_cast<size_t>(x)) * 4;
+    const auto& p = picture.pixels();
+    return {p[i], p[i + 1], p[i + 2]};
+}
+
+int RunProgram(const std::vector<std::string>& argv, const fs::path& log) {
+    std::vector<std::string> args = argv;
+    std::vector<char*> raw;
+    for (auto& a : args) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace engine::test

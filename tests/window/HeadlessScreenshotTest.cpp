@@ -1,0 +1,65 @@
+// The real program, headless: `--screenshot` after `--frames` writes the gallery's last frame.
+#include <gtest/gtest.h>
+
+#include "GalleryContent.h"
+#include "engine/data/Resources.h"
+#include "engine/render/Png.h"
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadLog(const fs::path& log) {
+    std::string text;
+    ReadTextFile(log, text);
+    return text;
+}
+
+TEST(HeadlessScreenshotTest, TheGalleryIsDrawnInSortingOrder) {
+    GalleryContent gallery;
+    fs::path shot = gallery.root() / "shot.png", log = gallery.root() / "run.log";
+    ASSERT_EQ(RunProgram({DENTIST_BINARY, "--headless", "--frames", "60", "--screenshot", shot.string(), "--content-dir",
+                          gallery.root().string(), "--data-dir", (gallery.root() / "data").string()},
+                         log),
+              0)
+        << ReadLog(log);
+    std::string error;
+    auto picture = Png::Read(shot, error);
+    ASSERT_TRUE(picture) << error;
+    ASSERT_EQ(picture->width(), 540);
+    ASSERT_EQ(picture->height(), 960);
+
+    const struct {
+        const char* what;
+        Vec2 world;
+        Rgb color;
+    } cases[] = {
+        {"red alone (Default)", {-1.3f, 2}, {0xe0, 0x30, 0x30}},
+        {"green over red (Character)", {-0.6f, 2}, {0x30, 0xc0, 0x50}},
+        {"blue over green (Front)", {0.1f, 2}, {0x30, 0x50, 0xe0}},
+        {"backdrop (Background)", {1.0f, 2}, {0x5a, 0x6e, 0x8c}},
+        {"camera background", {2.5f, 4.5f}, {0x20, 0x30, 0x40}},
+        {"the wire", {-1, 0.25f}, {0xf0, 0xd0, 0x20}},
+        {"the lamp", {1.5f, -1}, {0xf0, 0xf0, 0xf0}},
+    };
+    for (const auto& c : cases) {
+        auto [x, y] = GalleryContent::PixelOf(c.world);
+        Rgb actual = ColorAt(*picture, x, y);
+        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], c.color[i], 3) << c.what << " channel " << i;
+    }
+}
+
+TEST(HeadlessScreenshotTest, AnUnwritableScreenshotFailsTheRun) {
+    GalleryContent gallery;
+    fs::path log = gallery.root() / "run.log";
+    EXPECT_NE(RunProgram({DENTIST_BINARY, "--headless", "--frames", "2", "--screenshot",
+                          (gallery.root() / "no/such/folder/shot.png").string(), "--content-dir", gallery.root().string(),
+                          "--data-dir", (gallery.root() / "data").string()},
+                         log),
+              0);
+    EXPECT_NE(ReadLog(log).find("shot.png"), std::string::npos) << ReadLog(log);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,91 @@
+// One primary pointer with per-frame flags, fed between frames as the platform does.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+struct PointerSeen {
+    bool down = false, held = false, up = false;
+    bool operator==(const PointerSeen&) const = default;
+};
+
+// Reads the input in Update, as game code does.
+class PointerReader final : public engine::Component {
+    COMPONENT_TYPE(PointerReader)
+public:
+    PointerSeen seen;
+    void Update() override {
+        auto& input = engine::Input::Get();
+        seen = {input.pointerDown(), input.pointerHeld(), input.pointerUp()};
+    }
+};
+
+DEFINE_COMPONENT(PointerReader) {}
+
+namespace engine {
+namespace {
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        world.Step(1 / 60.0f);  // the reader starts
+    }
+    // Steps one frame and reports what game code saw during it.
+    PointerSeen Frame() {
+        world.Step(1 / 60.0f);
+        return reader->seen;
+    }
+
+    World world;
+    Input& input = world.System<Input>();
+    PointerReader* reader = world.CreateGameObject("reader")->AddComponent<PointerReader>();
+};
+
+constexpr PointerSeen kNothing{false, false, false}, kPressed{true, true, false}, kHeld{false, true, false},
+    kReleased{false, false, true};
+
+TEST_F(InputTest, PressHoldAndReleaseEachShowForOneFrame) {
+    input.Press({100, 200});
+    EXPECT_EQ(Frame(), kPressed);
+    EXPECT_EQ(Frame(), kHeld);
+    input.Move({150, 250});
+    EXPECT_EQ(Frame(), kHeld);
+    EXPECT_EQ(input.pointerPosition(), (Vec2{150, 250}));
+    input.Release({160, 260});
+    EXPECT_EQ(Frame(), kReleased);
+    EXPECT_EQ(input.pointerPosition(), (Vec2{160, 260}));
+    EXPECT_EQ(Frame(), kNothing);
+}
+
+TEST_F(InputTest, AQuickTapIsPressedInOneFrameAndReleasedInTheNext) {
+    input.Press({10, 10});
+    input.Move({12, 12});
+    input.Release({12, 12});
+    EXPECT_EQ(Frame(), kPressed);
+    EXPECT_EQ(input.pointerPosition(), (Vec2{12, 12})) << "the move before the release is not held back";
+    EXPECT_EQ(Frame(), kReleased);
+    EXPECT_EQ(input.pointerPosition(), (Vec2{12, 12}));
+}
+
+TEST_F(InputTest, BackHoldsForOneFrame) {
+    input.PressBack();
+    EXPECT_TRUE(input.backPressed());
+    Frame();
+    EXPECT_FALSE(input.backPressed());
+}
+
+TEST_F(InputTest, TheWorldPositionGoesThroughTheMainCamera) {
+    input.Move({270, 960});
+    EXPECT_EQ(input.pointerWorldPosition(), (Vec3{0, 5, 0})) << "default view";
+    Camera* camera = world.CreateGameObject("Main Camera")->AddComponent<Camera>();
+    camera->transform().SetPosition({1, 1, -10});
+    EXPECT_EQ(input.pointerWorldPosition(), (Vec3{1, 6, 0}));
+}
+
+}  // namespace
+}  // namespace engine
