@@ -1,0 +1,56 @@
+#pragma once
+// A trigger area on a game object: while its component is enabled and its object active, it reports
+// OnTriggerEnter2D / OnTriggerExit2D to every component of its object when it begins or stops
+// overlapping another collider (see PhysicsSystem for which pairs count). The object's position,
+// z rotation and lossy scale apply to the shape; `offset` is in the object's local frame.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ColliderShape;
+class PhysicsSystem;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+    COMPONENT_TYPE(Collider2D)
+public:
+    Collider2D();
+    ~Collider2D() override;
+
+    Vec2 offset{};
+    // Every collider is a trigger area; content may still say so.
+    bool isTrigger = true;
+
+    // The body this collider moves with: the nearest enabled Rigidbody2D on its object or an ancestor.
+    Rigidbody2D* attachedRigidbody() const;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+
+private:
+    friend class PhysicsSystem;
+
+    // Places the shape where the object is now; false when it has no area (it then overlaps nothing).
+    bool Rebuild(ColliderShape& out);
+    void LeaveSystem();
+    bool ShapeOutdated() const { return offset != builtOffset_ || ShapeFieldsChanged(); }
+
+    // Writes the shape in the object's scaled frame, around the scaled offset; false when it has no area.
+    virtual bool BuildShape(ColliderShape& out, Vec2 scale) = 0;
+    // True when a field that shapes the collider changed since the last BuildShape.
+    virtual bool ShapeFieldsChanged() const = 0;
+
+    // Creation order: trigger events are delivered in it, so a replay with the same seed matches.
+    uint64_t serial_;
+    Vec2 builtOffset_{};
+    int slot_ = -1;  // index in the system's records while registered
+    // Cleared when the collider's memory is released, so a queued event never hands out a freed one.
+    std::shared_ptr<bool> inMemory_;
+};
+
+}  // namespace engine

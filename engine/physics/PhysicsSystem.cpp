@@ -1,0 +1,258 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+namespace {
+
+bool CanTouch(const Rigidbody2D* a, const Rigidbody2D* b) { return (a || b) && a != b; }
+
+// Sibling indices from the root down: comparing two of them gives depth-first scene order.
+std::vector<int> ScenePath(const GameObject& obj) {
+    std::vector<int> path;
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool InLayerMask(int layer, uint32_t mask) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem(World&) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::Step(FramePhase phase) {
+    if (phase == FramePhase::Triggers) {
+        RefreshProxies();
+        UpdateContacts();
+        Deliver();
+    } else if (phase == FramePhase::EndOfFrame) {
+        // Ends caused by this frame's destructions go out while the destroyed colliders still exist.
+        Deliver();
+    }
+}
+
+// ---- registration --------------------------------------------------------------------------
+
+void PhysicsSystem::Register(Collider2D& collider) {
+    if (collider.slot_ >= 0) return;
+    collider.slot_ = static_cast<int>(records_.size());
+    records_.emplace_back(&collider);
+}
+
+void PhysicsSystem::Unregister(Collider2D& collider) {
+    if (collider.slot_ < 0) return;
+    auto slot = static_cast<size_t>(collider.slot_);
+    if (records_[slot].proxy != b2_nullNode) tree_.DestroyProxy(records_[slot].proxy);
+    if (slot + 1 != records_.size()) {
+        records_[slot] = std::move(records_.back());
+        records_[slot].collider->slot_ = static_cast<int>(slot);
+    }
+    records_.pop_back();
+    collider.slot_ = -1;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->second.first == &collider || it->second.second == &collider) {
+            QueueEnd(it->first, it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---- proxies and contacts ------------------------------------------------------------------
+
+void PhysicsSystem::RefreshProxies() {
+    for (Record& r : records_) Refresh(r);
+}
+
+void PhysicsSystem::Refresh(Record& r) {
+    Collider2D& c = *r.collider;
+    unsigned version = c.transform().version();
+    bool reshaped = !r.built || version != r.transformVersion || c.ShapeOutdated();
+    if (reshaped) {
+        r.built = true;
+        r.transformVersion = version;
+        r.changed = true;
+        if (c.Rebuild(r.shape)) {
+            b2AABB previous = r.bounds;
+            r.bounds = r.shape.Bounds();
+            if (r.proxy == b2_nullNode)
+                r.proxy = tree_.CreateProxy(r.bounds, &c);
+            else
+                tree_.MoveProxy(r.proxy, r.bounds, r.bounds.GetCenter() - previous.GetCenter());
+        } else if (r.proxy != b2_nullNode) {
+            tree_.DestroyProxy(r.proxy);
+            r.proxy = b2_nullNode;
+        }
+    }
+    // A new parent or a body enabled elsewhere may change which body the collider belongs to.
+    if (reshaped || r.bodiesEpoch != bodiesEpoch_) {
+        r.bodiesEpoch = bodiesEpoch_;
+        Rigidbody2D* body = c.attachedRigidbody();
+        if (body != r.body) {
+            r.body = body;
+            r.changed = true;
+        }
+    }
+}
+
+void PhysicsSystem::UpdateContacts() {
+    struct Found {
+        PairKey key;
+        Collider2D* first;
+        Collider2D* second;
+    };
+    std::vector<Found> found;
+    struct Gather {
+        PhysicsSystem& system;
+        const Record& self;
+        std::vector<Found>& found;
+        bool QueryCallback(int32 proxy) {
+            auto* other = static_cast<Collider2D*>(system.tree_.GetUserData(proxy));
+            const Record& o = system.records_[static_cast<size_t>(other->slot_)];
+            Collider2D* me = self.collider;
+            // When both changed, both queries meet the pair; the older collider's one keeps it.
+            if (other == me || (o.changed && other->serial_ < me->serial_)) return true;
+            if (!CanTouch(self.body, o.body) || !self.shape.Overlaps(o.shape)) return true;
+            if (me->serial_ < other->serial_)
+                found.push_back({{me->serial_, other->serial_}, me, other});
+            else
+                found.push_back({{other->serial_, me->serial_}, other, me});
+            return true;
+        }
+    };
+    for (const Record& r : records_) {
+        if (!r.changed || r.proxy == b2_nullNode) continue;
+        Gather gather{*this, r, found};
+        tree_.Query(&gather, r.bounds);
+    }
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
+
+    auto isFound = [&found](const PairKey& key) {
+        auto at = std::lower_bound(found.begin(), found.end(), key,
+                                   [](const Found& f, const PairKey& k) { return f.key < k; });
+        return at != found.end() && at->key == key;
+    };
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        bool changed = records_[static_cast<size_t>(it->second.first->slot_)].changed ||
+                       records_[static_cast<size_t>(it->second.second->slot_)].changed;
+        if (changed && !isFound(it->first)) {
+            QueueEnd(it->first, it->second);
+            it = contacts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Found& f : found) {
+        if (contacts_.contains(f.key)) continue;
+        auto& contact = contacts_.emplace(f.key, Contact{f.first, f.second}).first->second;
+        events_.push_back(MakeEvent(f.key, contact, true));
+    }
+    for (Record& r : records_) r.changed = false;
+}
+
+// ---- delivery ------------------------------------------------------------------------------
+
+PhysicsSystem::TriggerEvent PhysicsSystem::MakeEvent(const PairKey& key, const Contact& contact, bool begin) const {
+    return {contact.first, contact.second, contact.first->inMemory_, contact.second->inMemory_, key, begin};
+}
+
+void PhysicsSystem::QueueEnd(const PairKey& key, const Contact& contact) {
+    // A pair whose begin never went out ends silently: nobody heard of it.
+    if (contact.begun) events_.push_back(MakeEvent(key, contact, false));
+}
+
+void PhysicsSystem::Deliver() {
+    // Handlers run inside this loop; anything they end or begin is queued and handled here too.
+    if (delivering_) return;
+    delivering_ = true;
+    while (!events_.empty()) {
+        TriggerEvent e = std::move(events_.front());
+        events_.pop_front();
+        if (e.begin) {
+            auto it = contacts_.find(e.key);
+            if (it == contacts_.end()) continue;
+            it->second.begun = true;
+        }
+        if (!*e.firstInMemory || !*e.secondInMemory) {
+            spdlog::warn("A trigger end was dropped: a collider was released before it could be delivered");
+            continue;
+        }
+        Send(*e.first, *e.second, e.begin);
+        Send(*e.second, *e.first, e.begin);
+    }
+    delivering_ = false;
+}
+
+void PhysicsSystem::Send(Collider2D& receiver, Collider2D& other, bool begin) {
+    GameObject& obj = receiver.gameObject();
+    if (!obj.IsAlive()) return;
+    std::vector<Ref<Component>> targets;
+    targets.reserve(obj.components().size());
+    for (const auto& c : obj.components()) targets.emplace_back(c.get());
+    for (const auto& target : targets) {
+        Component* c = target.get();
+        if (!c) continue;
+        if (begin)
+            c->OnTriggerEnter2D(&other);
+        else
+            c->OnTriggerExit2D(&other);
+    }
+}
+
+// ---- point queries -------------------------------------------------------------------------
+
+std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t layerMask) {
+    RefreshProxies();
+    struct Gather {
+        PhysicsSystem& system;
+        Vec2 point;
+        uint32_t mask;
+        std::vector<Collider2D*> hits;
+        bool QueryCallback(int32 proxy) {
+            auto* c = static_cast<Collider2D*>(system.tree_.GetUserData(proxy));
+            if (InLayerMask(c->gameObject().layer, mask) &&
+                system.records_[static_cast<size_t>(c->slot_)].shape.Contains(point))
+                hits.push_back(c);
+            return true;
+        }
+    };
+    Gather gather{*this, worldPoint, layerMask, {}};
+    b2AABB at{{worldPoint.x, worldPoint.y}, {worldPoint.x, worldPoint.y}};
+    tree_.Query(&gather, at);
+    std::sort(gather.hits.begin(), gather.hits.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    return std::move(gather.hits);
+}
+
+Collider2D* PhysicsSystem::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
+    Collider2D* top = nullptr;
+    for (Collider2D* c : CollidersAt(worldPoint, layerMask))
+        if (!top || IsAbove(*c, *top)) top = c;
+    return top;
+}
+
+std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
+    auto hits = CollidersAt(worldPoint, layerMask);
+    std::stable_sort(hits.begin(), hits.end(), [this](const Collider2D* a, const Collider2D* b) { return IsAbove(*a, *b); });
+    return hits;
+}
+
+void PhysicsSystem::SetDrawOrder(DrawOrder isAbove) { drawOrder_ = std::move(isAbove); }
+
+bool PhysicsSystem::IsAbove(const Collider2D& a, const Collider2D& b) const {
+    if (drawOrder_) return drawOrder_(a, b);
+    if (&a.gameObject() == &b.gameObject()) return a.serial_ > b.serial_;
+    auto pa = ScenePath(a.gameObject()), pb = ScenePath(b.gameObject());
+    return std::lexicographical_compare(pb.begin(), pb.end(), pa.begin(), pa.end());
+}
+
+}  // namespace engine

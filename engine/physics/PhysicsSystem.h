@@ -1,0 +1,105 @@
+#pragma once
+// The trigger areas of a world: reached as world.System<engine::PhysicsSystem>(), stepped in the
+// trigger phase of each frame. Box2D's collision module does the geometry (a dynamic tree as
+// broadphase, exact overlap and point tests); there is no simulation.
+//
+// A pair of colliders is tested only when at least one of them belongs to a body (Rigidbody2D) and
+// they do not belong to the same one. When a pair begins or stops overlapping, every component of
+// each collider's object gets OnTriggerEnter2D / OnTriggerExit2D with the other collider, the side
+// with the older collider first, pairs in creation order. An overlap ended by disabling, deactivating
+// or destroying a collider delivers its end too, at the next trigger phase or at the end of the frame,
+// whichever comes first; components already destroyed get nothing.
+//
+// Handlers may destroy, disable or move anything and add colliders: what they change is seen by the
+// next step, a begin whose pair ended before its delivery started is dropped, and a begin already
+// under way is completed before its end.
+#include <box2d/b2_dynamic_tree.h>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+class PhysicsSystem final : public WorldSystem {
+public:
+    static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+    // True when `a` is drawn above `b`; installed by the renderer.
+    using DrawOrder = std::function<bool(const Collider2D& a, const Collider2D& b)>;
+
+    explicit PhysicsSystem(World& world);
+    ~PhysicsSystem() override;
+    void Step(FramePhase phase) override;
+
+    // The collider containing the point that is drawn on top, among those whose object's layer is in
+    // the mask (bit n for layer n); null when there is none.
+    Collider2D* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
+    // Every such collider, the top one first.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
+    // Until one is set, a collider whose object comes later in scene order (depth first, in sibling
+    // order) is above; for two on the same object, the newer one.
+    void SetDrawOrder(DrawOrder isAbove);
+
+    // Called by the components.
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    void OnBodiesChanged() { ++bodiesEpoch_; }
+
+private:
+    struct Record {
+        explicit Record(Collider2D* c) : collider(c) {}
+        Collider2D* collider;
+        ColliderShape shape;
+        b2AABB bounds{};
+        int proxy = b2_nullNode;
+        bool built = false;
+        unsigned transformVersion = 0;
+        Rigidbody2D* body = nullptr;
+        uint64_t bodiesEpoch = 0;
+        bool changed = true;  // shape or body differs from the last contact update
+    };
+    struct PairKey {
+        uint64_t first, second;  // collider serials, first < second
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct Contact {
+        Collider2D* first;
+        Collider2D* second;
+        bool begun = false;  // its begin has started to be delivered
+    };
+    struct TriggerEvent {
+        Collider2D* first;
+        Collider2D* second;
+        std::shared_ptr<bool> firstInMemory, secondInMemory;
+        PairKey key;
+        bool begin;
+    };
+
+    void RefreshProxies();
+    void Refresh(Record& r);
+    void UpdateContacts();
+    void Deliver();
+    void Send(Collider2D& receiver, Collider2D& other, bool begin);
+    void QueueEnd(const PairKey& key, const Contact& contact);
+    TriggerEvent MakeEvent(const PairKey& key, const Contact& contact, bool begin) const;
+    std::vector<Collider2D*> CollidersAt(Vec2 worldPoint, uint32_t layerMask);
+    bool IsAbove(const Collider2D& a, const Collider2D& b) const;
+
+    b2DynamicTree tree_;
+    std::vector<Record> records_;
+    std::map<PairKey, Contact> contacts_;
+    std::deque<TriggerEvent> events_;
+    uint64_t bodiesEpoch_ = 1;
+    bool delivering_ = false;
+    DrawOrder drawOrder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// Shapes follow their fields and transforms from frame to frame; a shape without area takes no part
+// (Box2D would abort on it) and comes back once it has one.
+#include "PhysicsTest.h"
+
+namespace {
+
+using engine::Vec2;
+
+TEST_F(PhysicsTest, GrowingRadiusBeginsTheOverlap) {
+    auto* a = Circle(Spawn("A", {0, 0}, true), 0.5f);
+    Circle(Spawn("B", {1.5f, 0}), 0.5f);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), Log{});
+    a->radius = 1.2f;
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
+}
+
+TEST_F(PhysicsTest, ChildFollowsItsMovingParent) {
+    engine::GameObject* holder = Spawn("Holder", {-5, 0}, true);
+    Circle(Spawn("Tip", {-4, 0}, false, holder), 0.25f);
+    Box(Spawn("Target", {1, 0}), {1, 1});
+    StepFrame();
+    holder->transform().SetPosition({0, 0});
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"Tip+Target", "Target+Tip"}));
+}
+
+struct DegenerateCase {
+    const char* name;
+    std::vector<Vec2> points;
+    engine::Vec3 scale;
+};
+void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
+
+const DegenerateCase kDegenerateCases[] = {
+    {"TwoPoints", {{0, 0}, {1, 0}}, {1, 1, 1}},
+    {"NinePoints", {{1, 0}, {0.77f, 0.64f}, {0.17f, 0.98f}, {-0.5f, 0.87f}, {-0.94f, 0.34f}, {-0.94f, -0.34f},
+                    {-0.5f, -0.87f}, {0.17f, -0.98f}, {0.77f, -0.64f}}, {1, 1, 1}},
+    {"Collinear", {{0, 0}, {1, 0}, {2, 0}}, {1, 1, 1}},
+    {"CornersWelded", {{0, 0}, {0.001f, 0}, {0.0005f, 0.001f}}, {1, 1, 1}},
+    {"ScaledToZero", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, {0, 0, 1}},
+    {"FlattenedByScale", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, {1, 0, 1}},
+};
+
+class DegeneratePolygonTest : public PhysicsTest, public ::testing::WithParamInterface<DegenerateCase> {};
+
+TEST_P(DegeneratePolygonTest, TakesNoPartUntilItHasArea) {
+    engine::GameObject* a = Spawn("A", {0, 0}, true);
+    a->transform().SetLocalScale(GetParam().scale);
+    auto* polygon = a->AddComponent<engine::PolygonCollider2D>();
+    polygon->points = GetParam().points;
+    Circle(Spawn("B", {0, 0}), 1.0f);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_EQ(physics().OverlapPointAll({0, 0}).size(), 1u);
+
+    a->transform().SetLocalScale({1, 1, 1});
+    polygon->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Polygons, DegeneratePolygonTest, ::testing::ValuesIn(kDegenerateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, BoxScaledToNothingTakesNoPart) {
+    engine::GameObject* popup = Spawn("Popup", {0, 0}, true);
+    popup->transform().SetLocalScale({0, 0, 1});
+    Box(popup, {2, 2});
+    Circle(Spawn("B", {0, 0}), 0.5f);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_EQ(physics().OverlapPointAll({0, 0}).size(), 1u);
+
+    popup->transform().SetLocalScale({1, 1, 1});
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"Popup+B", "B+Popup"}));
+}
+
+}  // namespace
