@@ -72,7 +72,8 @@ void BM_TriggerFrame(benchmark::State& state) {
         scene.Move();
         scene.world.Step(kFrame);
     }
-    state.counters["events/frame"] = benchmark::Counter(static_cast<double>(g_events), benchmark::Counter::kAvgIterations);
+    state.counters["events/frame"] =
+        benchmark::Counter(static_cast<double>(g_events), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_TriggerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -242,7 +242,8 @@ Collider2D* PhysicsSystem::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
     auto hits = CollidersAt(worldPoint, layerMask);
-    std::stable_sort(hits.begin(), hits.end(), [this](const Collider2D* a, const Collider2D* b) { return IsAbove(*a, *b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [this](const Collider2D* a, const Collider2D* b) { return IsAbove(*a, *b); });
     return hits;
 }
 

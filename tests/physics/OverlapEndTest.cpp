@@ -6,7 +6,14 @@
 
 namespace {
 
-enum class Ending { DisableCollider, DeactivateObject, DeactivateParent, DestroyObject, DestroyCollider, DestroyParent };
+enum class Ending {
+    DisableCollider,
+    DeactivateObject,
+    DeactivateParent,
+    DestroyObject,
+    DestroyCollider,
+    DestroyParent,
+};
 
 struct EndCase {
     const char* name;
@@ -14,6 +21,7 @@ struct EndCase {
     bool onA;  // the ending is done to A, otherwise to B
     std::vector<std::string> heard;  // from the ending through the next frame
 };
+
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 const EndCase kEndCases[] = {

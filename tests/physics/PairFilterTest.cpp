@@ -9,6 +9,7 @@ struct FilterCase {
     bool bodyOnParent, aUnderParent, bUnderParent, bodyOnA, bodyOnB, bodyOnAEnabled;
     bool tested;
 };
+
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 const FilterCase kFilterCases[] = {

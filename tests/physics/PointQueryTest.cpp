@@ -64,6 +64,7 @@ struct ContainCase {
     Vec2 point;
     bool inside;
 };
+
 void PrintTo(const ContainCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeContainsTest : public PhysicsTest, public ::testing::WithParamInterface<ContainCase> {};

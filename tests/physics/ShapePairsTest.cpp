@@ -6,7 +6,7 @@ using engine::Vec2;
 
 namespace {
 
-struct ShapeSpec {
+struct PlacedShape {
     enum Kind { Circle, Box, Polygon } kind;
     float radius = 0.5f;
     std::vector<Vec2> points{};
@@ -17,67 +17,72 @@ struct ShapeSpec {
 
 struct PairCase {
     const char* name;
-    ShapeSpec a;
-    ShapeSpec b;
+    PlacedShape a;
+    PlacedShape b;
     Vec2 bPosition;
     bool overlaps;
 };
+
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 
-const ShapeSpec kCircle{ShapeSpec::Circle};
-const ShapeSpec kBox{ShapeSpec::Box};
+const PlacedShape kCircle{PlacedShape::Circle};
+const PlacedShape kBox{PlacedShape::Box};
 // A triangle pointing along +x with its tip at x = 1.
 const std::vector<Vec2> kArrow{{0, -1}, {1, 0}, {0, 1}};
 
-ShapeSpec CircleSpec(float radius, Vec2 offset = {}, Vec2 scale = {1, 1}) { return {ShapeSpec::Circle, radius, {}, offset, scale}; }
-ShapeSpec BoxSpec(Vec2 offset, Vec2 scale, float degrees) { return {ShapeSpec::Box, 0, {}, offset, scale, degrees}; }
-ShapeSpec PolygonSpec(std::vector<Vec2> points, Vec2 offset = {}, Vec2 scale = {1, 1}, float degrees = 0) {
-    return {ShapeSpec::Polygon, 0, std::move(points), offset, scale, degrees};
+PlacedShape PlacedCircle(float radius, Vec2 offset = {}, Vec2 scale = {1, 1}) {
+    return {PlacedShape::Circle, radius, {}, offset, scale};
+}
+PlacedShape PlacedBox(Vec2 offset, Vec2 scale, float degrees) {
+    return {PlacedShape::Box, 0, {}, offset, scale, degrees};
+}
+PlacedShape PlacedPolygon(std::vector<Vec2> points, Vec2 offset = {}, Vec2 scale = {1, 1}, float degrees = 0) {
+    return {PlacedShape::Polygon, 0, std::move(points), offset, scale, degrees};
 }
 
 const PairCase kPairCases[] = {
     {"CircleCircleApart", kCircle, kCircle, {1.05f, 0}, false},
     {"CircleCircleTouching", kCircle, kCircle, {0.95f, 0}, true},
-    {"CircleGrowsWithLargerScaleAxis", kCircle, CircleSpec(0.5f, {}, {0.5f, 2}), {1.4f, 0}, true},
-    {"CircleGrowsWithFlippedScale", kCircle, CircleSpec(0.5f, {}, {-2, 1}), {1.4f, 0}, true},
-    {"CircleOffsetIsScaled", kCircle, CircleSpec(0.25f, {-0.5f, 0}, {2, 2}), {1.9f, 0}, true},
-    {"CircleOffsetUnscaledApart", kCircle, CircleSpec(0.25f, {-0.5f, 0}), {1.9f, 0}, false},
+    {"CircleGrowsWithLargerScaleAxis", kCircle, PlacedCircle(0.5f, {}, {0.5f, 2}), {1.4f, 0}, true},
+    {"CircleGrowsWithFlippedScale", kCircle, PlacedCircle(0.5f, {}, {-2, 1}), {1.4f, 0}, true},
+    {"CircleOffsetIsScaled", kCircle, PlacedCircle(0.25f, {-0.5f, 0}, {2, 2}), {1.9f, 0}, true},
+    {"CircleOffsetUnscaledApart", kCircle, PlacedCircle(0.25f, {-0.5f, 0}), {1.9f, 0}, false},
     {"BoxBoxApart", kBox, kBox, {1.02f, 0}, false},
     {"BoxBoxTouching", kBox, kBox, {0.98f, 0}, true},
-    {"BoxTurnedCornerReaches", kBox, BoxSpec({}, {1, 1}, 45), {1.15f, 0}, true},
-    {"BoxTurnedCornerShort", kBox, BoxSpec({}, {1, 1}, 45), {1.25f, 0}, false},
-    {"BoxScaledWide", kBox, BoxSpec({}, {3, 1}, 0), {1.9f, 0}, true},
-    {"BoxOffsetTurnsWithObject", kBox, BoxSpec({1, 0}, {1, 1}, 180), {1.9f, 0}, true},
-    {"BoxOffsetUnturnedApart", kBox, BoxSpec({1, 0}, {1, 1}, 0), {1.9f, 0}, false},
+    {"BoxTurnedCornerReaches", kBox, PlacedBox({}, {1, 1}, 45), {1.15f, 0}, true},
+    {"BoxTurnedCornerShort", kBox, PlacedBox({}, {1, 1}, 45), {1.25f, 0}, false},
+    {"BoxScaledWide", kBox, PlacedBox({}, {3, 1}, 0), {1.9f, 0}, true},
+    {"BoxOffsetTurnsWithObject", kBox, PlacedBox({1, 0}, {1, 1}, 180), {1.9f, 0}, true},
+    {"BoxOffsetUnturnedApart", kBox, PlacedBox({1, 0}, {1, 1}, 0), {1.9f, 0}, false},
     {"CircleBoxCorner", kBox, kCircle, {0.8f, 0.8f}, true},
     {"CircleBoxCornerApart", kBox, kCircle, {0.9f, 0.9f}, false},
-    {"PolygonCircle", kCircle, PolygonSpec({{0, 0}, {2, 0}, {0, 2}}), {0.45f, -1}, true},
-    {"PolygonCircleApart", kCircle, PolygonSpec({{0, 0}, {2, 0}, {0, 2}}), {0.55f, -1}, false},
-    {"PolygonTurnedReachesBox", kBox, PolygonSpec(kArrow, {}, {1, 1}, 180), {1.2f, 0}, true},
-    {"PolygonUnturnedApartFromBox", kBox, PolygonSpec(kArrow), {1.2f, 0}, false},
-    {"PolygonFlippedReachesBox", kBox, PolygonSpec(kArrow, {}, {-1, 1}), {1.2f, 0}, true},
-    {"PolygonOffsetReachesBox", kBox, PolygonSpec(kArrow, {-1, 0}), {1.2f, 0}, true},
-    {"PolygonPolygonTips", PolygonSpec(kArrow), PolygonSpec(kArrow, {}, {1, 1}, 180), {1.9f, 0}, true},
-    {"PolygonPolygonTipsApart", PolygonSpec(kArrow), PolygonSpec(kArrow, {}, {1, 1}, 180), {2.1f, 0}, false},
+    {"PolygonCircle", kCircle, PlacedPolygon({{0, 0}, {2, 0}, {0, 2}}), {0.45f, -1}, true},
+    {"PolygonCircleApart", kCircle, PlacedPolygon({{0, 0}, {2, 0}, {0, 2}}), {0.55f, -1}, false},
+    {"PolygonTurnedReachesBox", kBox, PlacedPolygon(kArrow, {}, {1, 1}, 180), {1.2f, 0}, true},
+    {"PolygonUnturnedApartFromBox", kBox, PlacedPolygon(kArrow), {1.2f, 0}, false},
+    {"PolygonFlippedReachesBox", kBox, PlacedPolygon(kArrow, {}, {-1, 1}), {1.2f, 0}, true},
+    {"PolygonOffsetReachesBox", kBox, PlacedPolygon(kArrow, {-1, 0}), {1.2f, 0}, true},
+    {"PolygonPolygonTips", PlacedPolygon(kArrow), PlacedPolygon(kArrow, {}, {1, 1}, 180), {1.9f, 0}, true},
+    {"PolygonPolygonTipsApart", PlacedPolygon(kArrow), PlacedPolygon(kArrow, {}, {1, 1}, 180), {2.1f, 0}, false},
 };
 
 class ShapePairTest : public PhysicsTest, public ::testing::WithParamInterface<PairCase> {
 protected:
-    void AddShape(engine::GameObject* obj, const ShapeSpec& spec) {
-        obj->transform().SetLocalScale({spec.scale.x, spec.scale.y, 1});
-        obj->transform().SetLocalEulerAngles({0, 0, spec.degrees});
+    void AddShape(engine::GameObject* obj, const PlacedShape& shape) {
+        obj->transform().SetLocalScale({shape.scale.x, shape.scale.y, 1});
+        obj->transform().SetLocalEulerAngles({0, 0, shape.degrees});
         engine::Collider2D* collider = nullptr;
-        switch (spec.kind) {
-            case ShapeSpec::Circle: collider = Circle(obj, spec.radius); break;
-            case ShapeSpec::Box: collider = Box(obj, {1, 1}); break;
-            case ShapeSpec::Polygon: {
+        switch (shape.kind) {
+            case PlacedShape::Circle: collider = Circle(obj, shape.radius); break;
+            case PlacedShape::Box: collider = Box(obj, {1, 1}); break;
+            case PlacedShape::Polygon: {
                 auto* polygon = obj->AddComponent<engine::PolygonCollider2D>();
-                polygon->points = spec.points;
+                polygon->points = shape.points;
                 collider = polygon;
                 break;
             }
         }
-        collider->offset = spec.offset;
+        collider->offset = shape.offset;
     }
 };
 

@@ -31,6 +31,7 @@ struct DegenerateCase {
     std::vector<Vec2> points;
     engine::Vec3 scale;
 };
+
 void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
 
 const DegenerateCase kDegenerateCases[] = {
