@@ -41,7 +41,14 @@ float Font::Kerning(Glyph left, Glyph right, float size) const {
 
 GlyphAtlas& Font::Atlas(int pixelSize) const {
     auto& atlas = atlases_[pixelSize];
-    if (!atlas) atlas = std::make_unique<GlyphAtlas>(pixelSize);
+    if (!atlas) {
+        atlas = std::make_unique<GlyphAtlas>(pixelSize);
+        // Most texts are plain ASCII: baked up front, they rarely make the atlas grow (and its texture be remade).
+        for (char32_t c = '!'; c <= '~'; ++c) {
+            Glyph g = Find(c);
+            atlas->Get(*g.face, g.index);
+        }
+    }
     return *atlas;
 }
 

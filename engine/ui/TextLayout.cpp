@@ -44,7 +44,7 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
 
-struct Line {
+struct Span {
     size_t begin, end;  // code point indices; trailing spaces are not part of the width
     float width;
 };
@@ -71,11 +71,11 @@ TextLayout TextLayout::Build(const Font& font, std::string_view utf8, const Rect
     };
 
     // Greedy breaking: a line takes words while they fit; the space at a break is dropped.
-    std::vector<Line> lines;
+    std::vector<Span> spans;
     const float maxWidth = rect.width + 1e-3f;
     size_t begin = 0, lastSpace = SIZE_MAX;
     float x = 0;
-    auto emit = [&](size_t end) { lines.push_back({begin, end, widthOf(begin, end)}); };
+    auto emit = [&](size_t end) { spans.push_back({begin, end, widthOf(begin, end)}); };
     for (size_t i = 0; i < cps.size(); ++i) {
         if (cps[i] == '\n') {
             emit(i);
@@ -105,23 +105,23 @@ TextLayout TextLayout::Build(const Font& font, std::string_view utf8, const Rect
 
     const float ascent = font.Ascent(s.fontSize), descent = font.Descent(s.fontSize);
     const float lineHeight = font.LineHeight(s.fontSize) * s.lineSpacing;
-    const float blockHeight = lines.empty() ? 0 : ascent - descent + lineHeight * static_cast<float>(lines.size() - 1);
+    const float blockHeight = spans.empty() ? 0 : ascent - descent + lineHeight * static_cast<float>(spans.size() - 1);
     const int column = static_cast<int>(s.alignment) % 3, row = static_cast<int>(s.alignment) / 3;
     float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + blockHeight / 2 : rect.yMin() + blockHeight;
 
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
+    for (size_t l = 0; l < spans.size(); ++l) {
+        const Span& line = spans[l];
         float penX = column == 0 ? rect.xMin() : column == 1 ? rect.center().x - line.width / 2 : rect.xMax() - line.width;
         float baseline = top - ascent - lineHeight * static_cast<float>(l);
+        layout.lines.push_back({penX, baseline, line.width});
         for (size_t i = line.begin; i < line.end; ++i) {
             float w = step(line.begin, i);
             float kerning = w - advances[i];
             if (!IsSpace(cps[i])) layout.glyphs.push_back({glyphs[i], {penX + kerning, baseline}});
             penX += w;
         }
-        layout.lineWidths.push_back(line.width);
     }
-    float widest = lines.empty() ? 0 : std::max_element(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+    float widest = spans.empty() ? 0 : std::max_element(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
                                            return a.width < b.width;
                                        })->width;
     layout.size = {widest, blockHeight};

@@ -26,8 +26,12 @@ struct TextLayout {
         float lineSpacing = 1;  // times the font's line height
     };
 
+    struct Line {
+        float x, baseline, width;  // where the line starts, its baseline, its width without trailing spaces
+    };
+
     std::vector<Placed> glyphs;  // visible glyphs only (no spaces)
-    std::vector<float> lineWidths;
+    std::vector<Line> lines;
     Vec2 size;  // of the block: the widest line by the lines' height
 
     static TextLayout Build(const Font& font, std::string_view utf8, const Rect& rect, const Settings& settings);
