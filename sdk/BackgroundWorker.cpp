@@ -1,0 +1,38 @@
+#include "sdk/BackgroundWorker.h"
+
+namespace sdk {
+
+BackgroundWorker::BackgroundWorker(MainThreadQueue& queue)
+    : queue_(queue), thread_([this](std::stop_token stop) { Loop(stop); }) {}
+
+BackgroundWorker::~BackgroundWorker() = default;
+
+void BackgroundWorker::Run(std::chrono::milliseconds delay, Job job) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.emplace(std::chrono::steady_clock::now() + delay, std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void BackgroundWorker::Loop(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        if (!wake_.wait(lock, stop, [this] { return !jobs_.empty(); })) return;
+        auto due = jobs_.begin()->first;
+        // A job posted meanwhile with a shorter delay wakes the wait and goes first.
+        if (wake_.wait_until(lock, stop, due, [this, due] { return jobs_.begin()->first < due; })) continue;
+        if (stop.stop_requested()) return;
+        Job job = std::move(jobs_.begin()->second);
+        jobs_.erase(jobs_.begin());
+        lock.unlock();
+        Completion done = job();
+        if (done)
+            queue_.Post([alive = std::weak_ptr<int>(alive_), done = std::move(done)] {
+                if (alive.lock()) done();
+            });
+        lock.lock();
+    }
+}
+
+}  // namespace sdk
