@@ -32,6 +32,7 @@ std::string Show(float v) {
 
 using Keys = std::initializer_list<const char*>;
 
+// Every object may also hold a "comment" for the designer.
 bool CheckKeys(const json& j, Keys known, const FieldContext& at, Keys more = {}) {
     if (!j.is_object()) {
         at.Error("expected an object, got " + JsonTypeName(j));
@@ -39,7 +40,7 @@ bool CheckKeys(const json& j, Keys known, const FieldContext& at, Keys more = {}
     }
     auto listed = [&](const std::string& key) {
         auto is = [&](const char* k) { return key == k; };
-        return std::any_of(known.begin(), known.end(), is) || std::any_of(more.begin(), more.end(), is);
+        return key == "comment" || std::any_of(known.begin(), known.end(), is) || std::any_of(more.begin(), more.end(), is);
     };
     for (const auto& item : j.items()) {
         if (listed(item.key())) continue;
@@ -349,7 +350,7 @@ bool SoundDefinition::FromJson(const json& j, const std::string& file, SoundDefi
     std::vector<std::string> errors;
     FieldContext at(scope, errors, "");
     out = SoundDefinition{};
-    bool ok = CheckKeys(j, {"comment", "loop", "volume", "length", "tempo", "layers", "tracks"}, at);
+    bool ok = CheckKeys(j, {"loop", "volume", "length", "tempo", "layers", "tracks"}, at);
     if (ok)
         if (auto it = j.find("loop"); it != j.end()) ok = FieldCodec<bool>::Set(out.loop, *it, Member(at, "loop"));
     ok = ok && ReadNumber(j, "volume", out.volume, kNotNegative, at) &&

@@ -1,7 +1,9 @@
 #include "engine/audio/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstdint>
 #include <numbers>
 
@@ -12,13 +14,38 @@ namespace engine {
 namespace {
 
 constexpr double kRate = AudioClip::kSampleRate;
+constexpr double kSecondsPerSample = 1.0 / kRate;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTwoPi = 2 * kPi;
 constexpr double kCrossfadeSeconds = 0.1;
 constexpr double kWarmUpSeconds = 0.05;  // lets a filter settle before a loop's bed is taken
 constexpr double kCutFadeSeconds = 0.005;
 
-double Frac(double x) { return x - std::floor(x); }
+// The part of x after the decimal point, 0..1 (std::floor is a library call on plain x86-64).
+double Frac(double x) {
+    double f = x - static_cast<double>(static_cast<long long>(x));
+    return f < 0 ? f + 1 : f;
+}
+
+// A sine by phase in cycles, read from a table with linear interpolation: many times cheaper than
+// std::sin and within 3e-7 of it, which keeps start-up synthesis of the whole game short.
+class SineTable {
+public:
+    SineTable() {
+        for (int i = 0; i <= kSize; ++i) table_[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
+    }
+    double operator()(double phase) const {
+        double pos = Frac(phase) * kSize;
+        int i = std::min(static_cast<int>(pos), kSize - 1);  // Frac of a tiny negative phase rounds to 1
+        return table_[i] + (table_[i + 1] - table_[i]) * (pos - i);
+    }
+
+private:
+    static constexpr int kSize = 4096;
+    std::array<float, kSize + 1> table_;
+};
+
+const SineTable kSine;
 
 // Rounds the steps of square and saw waves so that high notes do not alias into a rasp.
 double PolyBlep(double t, double dt) {
@@ -45,7 +72,7 @@ double WaveAt(Wave wave, double phase, double dt) {
             return 2 * p - 1 - PolyBlep(p, dt);
         }
         default:
-            return std::sin(kTwoPi * phase);
+            return kSine(phase);
     }
 }
 
@@ -90,13 +117,18 @@ public:
         b0_ = 0.99765 * b0_ + white * 0.0990460;
         b1_ = 0.96300 * b1_ + white * 0.2965164;
         b2_ = 0.57000 * b2_ + white * 1.0526913;
-        return (b0_ + b1_ + b2_ + white * 0.1848) * 0.25;
+        double pink = (b0_ + b1_ + b2_ + white * 0.1848) * 0.25;
+        // The slowest sum drifts like a DC offset; a gentle high-pass (about 30 Hz) takes it out.
+        dcOut_ = pink - dcIn_ + 0.996 * dcOut_;
+        dcIn_ = pink;
+        return dcOut_;
     }
 
 private:
     bool pink_;
     uint32_t state_;
     double b0_ = 0, b1_ = 0, b2_ = 0;
+    double dcIn_ = 0, dcOut_ = 0;
 };
 
 // A state-variable filter (trapezoidal form): stays stable while its frequency moves.
@@ -141,35 +173,45 @@ void RenderVoice(const Voice& v, double t0, size_t frames, std::vector<float>& o
     const bool noisy = tb.wave == Wave::Noise || tb.wave == Wave::PinkNoise;
     const bool steady = v.freq.size() == 1;
     const bool filtered = tb.filter.type != FilterType::None;
-    const double vibratoSpan = std::pow(2.0, tb.vibrato.depth / 12.0) - 1;
+    // Vibrato swings the phase; this much per Hz of pitch gives the asked-for swing in pitch.
+    const double vibratoReach = tb.vibrato.rate > 0 && tb.vibrato.depth > 0
+                                    ? (std::pow(2.0, tb.vibrato.depth / 12.0) - 1) / (kTwoPi * tb.vibrato.rate)
+                                    : 0;
     Noise noise(tb.wave, v.seed);
     StateVariableFilter filter;
     if (filtered) filter.Tune(Glide(tb.filter.freq, t0 / v.span), tb.filter.q);
     double phase = v.freq.front() * t0;
     out.assign(frames, 0.0f);
     for (size_t i = 0; i < frames; ++i) {
-        const double t = t0 + static_cast<double>(i) / kRate;
+        const double t = t0 + static_cast<double>(i) * kSecondsPerSample;
         const double freq = steady ? v.freq.front() : Glide(v.freq, t / v.span);
         double s = 0;
         if (noisy) {
             s = noise.Next();
         } else {
             // Steady pitches take their phase from the clock, so a loop holds a whole number of periods exactly.
-            phase = steady ? freq * t : phase + freq / kRate;
+            phase = steady ? freq * t : phase + freq * kSecondsPerSample;
             double p = phase;
-            if (tb.vibrato.depth > 0 && tb.vibrato.rate > 0)
-                p += freq * vibratoSpan / (kTwoPi * tb.vibrato.rate) * std::sin(kTwoPi * tb.vibrato.rate * t);
+            if (vibratoReach > 0) p += freq * vibratoReach * kSine(tb.vibrato.rate * t);
+            const double step = freq * kSecondsPerSample;
             for (const Partial& partial : tb.partials)
-                s += partial.volume * WaveAt(tb.wave, Frac(p * partial.ratio), freq * partial.ratio / kRate);
+                s += partial.volume * WaveAt(tb.wave, Frac(p * partial.ratio), step * partial.ratio);
         }
         if (filtered) {
             if (tb.filter.freq.size() > 1 && i % 16 == 0) filter.Tune(Glide(tb.filter.freq, t / v.span), tb.filter.q);
             s = filter.Process(s, tb.filter.type);
         }
         double level = tb.volume * (v.hold < 0 ? 1.0 : EnvelopeAt(tb.envelope, t, v.hold));
-        if (tb.tremolo.depth > 0) level *= 1 - tb.tremolo.depth * 0.5 * (1 - std::cos(kTwoPi * tb.tremolo.rate * t));
+        if (tb.tremolo.depth > 0) level *= 1 - tb.tremolo.depth * 0.5 * (1 - kSine(tb.tremolo.rate * t + 0.25));
         out[i] = static_cast<float>(s * level);
     }
+}
+
+// How long a voice is heard: a plucked voice (sustain 0) is silent once its decay is over.
+double AudibleSeconds(const Voice& v) {
+    const Envelope& e = v.timbre.envelope;
+    if (e.sustain == 0 && e.attack + e.decay <= v.hold) return e.attack + e.decay;
+    return v.hold + e.release;
 }
 
 size_t Frames(double seconds) { return static_cast<size_t>(std::max(0.0, std::round(seconds * kRate))); }
@@ -191,16 +233,22 @@ class ClipBuilder {
 public:
     ClipBuilder(size_t frames, bool loop) : out_(frames, 0.0f), loop_(loop) {}
 
-    void Add(const Voice& v, double start) {
-        size_t frames = Frames(v.hold + v.timbre.envelope.release);
-        RenderVoice(v, 0, frames, scratch_);
-        size_t offset = Frames(start);
+    // Renders the voice once and lays it down at each start.
+    void Add(const Voice& v, const std::vector<double>& starts) {
         const size_t n = out_.size();
         if (n == 0) return;
-        for (size_t i = 0; i < frames; ++i) {
-            size_t at = offset + i;
-            if (loop_) out_[at % n] += scratch_[i];
-            else if (at < n) out_[at] += scratch_[i];
+        const size_t frames = Frames(AudibleSeconds(v));
+        RenderVoice(v, 0, frames, scratch_);
+        for (double start : starts) {
+            size_t at = Frames(start);
+            if (loop_) at %= n;
+            // In runs up to the end of the clip; a loop carries on from its start.
+            for (size_t i = 0; i < frames && at < n;) {
+                const size_t run = std::min(frames - i, n - at);
+                for (size_t k = 0; k < run; ++k) out_[at + k] += scratch_[i + k];
+                i += run;
+                at = loop_ ? 0 : n;
+            }
         }
     }
 
@@ -256,8 +304,8 @@ std::vector<float> Synth::Render(const SoundDefinition& def) {
     // How long a layer without "length" sounds.
     const double fill = def.length > 0 ? def.length : def.tracksSeconds();
 
-    std::vector<Voice> events;
-    std::vector<double> starts;
+    // Each voice with the times it starts: a tune plays the same note of a track many times.
+    std::vector<std::pair<Voice, std::vector<double>>> events;
     std::vector<Voice> beds;
     for (const Layer& layer : def.layers) {
         Voice v{layer.timbre, layer.freq, 0, layer.length, layer.seed};
@@ -267,24 +315,23 @@ std::vector<float> Synth::Render(const SoundDefinition& def) {
         }
         if (layer.fillsSound()) v.hold = std::max(0.0, fill - layer.start - layer.timbre.envelope.release);
         v.span = std::max(v.hold, 1.0 / kRate);
-        events.push_back(std::move(v));
-        starts.push_back(layer.start);
+        events.push_back({std::move(v), {layer.start}});
     }
-    for (const Track& track : def.tracks)
+    for (const Track& track : def.tracks) {
+        std::map<std::pair<float, double>, std::vector<double>> startsOfNote;
         for (const Note& note : track.notes)
-            for (float freq : note.freqs) {
-                double hold = note.beats * beat * track.gate;
-                events.push_back(Voice{track.instrument, {freq}, hold, hold, 1});
-                starts.push_back(note.beat * beat);
-            }
+            for (float freq : note.freqs) startsOfNote[{freq, note.beats * beat * track.gate}].push_back(note.beat * beat);
+        for (auto& [note, starts] : startsOfNote)
+            events.push_back({Voice{track.instrument, {note.first}, note.second, note.second, 1}, std::move(starts)});
+    }
 
     double seconds = fill;
     if (!def.loop && def.length <= 0)
-        for (size_t i = 0; i < events.size(); ++i)
-            seconds = std::max(seconds, starts[i] + events[i].hold + events[i].timbre.envelope.release);
+        for (const auto& [voice, starts] : events)
+            for (double start : starts) seconds = std::max(seconds, start + voice.hold + voice.timbre.envelope.release);
 
     ClipBuilder clip(Frames(seconds), def.loop);
-    for (size_t i = 0; i < events.size(); ++i) clip.Add(events[i], starts[i]);
+    for (const auto& [voice, starts] : events) clip.Add(voice, starts);
     for (Voice& bed : beds) clip.AddBed(std::move(bed));
     return clip.Finish(def.volume, !def.loop && def.length > 0);
 }

@@ -1,0 +1,126 @@
+// The game's own sounds: every definition in content/sounds/ renders below clipping, loops meet
+// themselves, one-shots start and end in silence, and each sound the game names is there with
+// the character it needs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/audio/AudioClip.h"
+#include "tests/audio/SignalChecks.h"
+#include "tests/audio/WavFile.h"
+
+using engine::AudioClip;
+
+namespace {
+
+const AudioClip* LoadShipped(const std::string& name, std::string* error = nullptr) {
+    auto& resources = engine::Resources::Get();
+    if (resources.ContentRoot() != DENTIST_CONTENT_DIR) resources.SetContentRoot(DENTIST_CONTENT_DIR);
+    return resources.Load<AudioClip>("sounds/" + name, error);
+}
+
+std::vector<std::string> DefinitionFiles() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DENTIST_CONTENT_DIR) / "sounds"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+float Rms(const std::vector<float>& samples) {
+    double sum = 0;
+    for (float s : samples) sum += static_cast<double>(s) * s;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+class EveryDefinition : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryDefinition, RendersCleanly) {
+    std::string error;
+    const AudioClip* clip = LoadShipped(GetParam(), &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_LT(Peak(clip->samples), 1.0f);
+    if (clip->loopSafe) {
+        Seam seam = MeasureSeam(clip->samples);
+        EXPECT_TRUE(seam.clean()) << "step " << seam.step << " (nearby " << seam.nearbyStep << "), bend " << seam.bend
+                                  << " (nearby " << seam.nearbyBend << ")";
+    } else {
+        EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
+        EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EveryDefinition, testing::ValuesIn(DefinitionFiles()),
+                         [](const auto& info) { return info.param; });
+
+struct Needed {
+    const char* name;
+    bool loop;
+    double minSeconds, maxSeconds;
+};
+
+constexpr double kEffect[] = {0.1, 1.0};
+constexpr double kInstrumentLoop[] = {1.0, 2.0};
+constexpr double kMusic[] = {20.0, 40.0};
+
+constexpr Needed Effect(const char* name) { return {name, false, kEffect[0], kEffect[1]}; }
+constexpr Needed InstrumentLoop(const char* name) { return {name, true, kInstrumentLoop[0], kInstrumentLoop[1]}; }
+constexpr Needed Music(const char* name) { return {name, true, kMusic[0], kMusic[1]}; }
+
+// In the order of the game's sound index, then the germs' deaths and the music.
+const Needed kNeeded[] = {
+    Effect("choosing_char"),         Effect("chair_up"),
+    Effect("mouth_open"),            Effect("happy"),
+    Effect("chair_down"),            Effect("table_show"),
+    Effect("gear_up"),               Effect("gear_down"),
+    InstrumentLoop("purple_light"),  Effect("plier"),
+    Effect("injection_needle"),      InstrumentLoop("drill"),
+    InstrumentLoop("brush"),         InstrumentLoop("scanner"),
+    Effect("scanner_detect"),        InstrumentLoop("antiseptic"),
+    InstrumentLoop("polishing"),     Effect("brace"),
+    Effect("toothpaste"),            Effect("knife"),
+    Effect("composite_resin"),       Effect("apply_gel"),
+    InstrumentLoop("water_toothpick"), Effect("remove_tartar"),
+    InstrumentLoop("drain_machine"), Effect("finish_task"),
+    Effect("win"),                   Effect("star_eff"),
+    Effect("gift_box"),              Effect("dental_floss_take_food"),
+    Effect("tweezers_take_trash"),   Effect("end_game"),
+    Effect("germ_die_1"),            Effect("germ_die_2"),
+    Effect("germ_die_3"),            Music("music_home"),
+    Music("music_treatment"),
+};
+
+class NeededSound : public testing::TestWithParam<Needed> {};
+
+TEST_P(NeededSound, IsThereWithItsCharacter) {
+    std::string error;
+    const AudioClip* clip = LoadShipped(GetParam().name, &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_EQ(clip->loopSafe, GetParam().loop);
+    EXPECT_GE(clip->duration(), GetParam().minSeconds);
+    EXPECT_LE(clip->duration(), GetParam().maxSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, NeededSound, testing::ValuesIn(kNeeded),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedSounds, MusicIsQuieterThanTheInstrumentLoops) {
+    float quietestLoop = 1;
+    for (const Needed& n : kNeeded)
+        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(LoadShipped(n.name)->samples));
+    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(LoadShipped(music)->samples), quietestLoop) << music;
+}
+
+// Not a check: DENTIST_SOUND_WAV_DIR=<folder> writes every sound there as WAV, to listen to them.
+TEST(ShippedSounds, WritesWavFilesWhenAsked) {
+    const char* dir = std::getenv("DENTIST_SOUND_WAV_DIR");
+    if (!dir) GTEST_SKIP() << "set DENTIST_SOUND_WAV_DIR to write the sounds as WAV files";
+    std::filesystem::create_directories(dir);
+    for (const std::string& name : DefinitionFiles())
+        EXPECT_TRUE(WriteWav(std::filesystem::path(dir) / (name + ".wav"), LoadShipped(name)->samples, AudioClip::kSampleRate));
+}
+
+}  // namespace
