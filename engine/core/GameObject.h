@@ -92,6 +92,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool destroying_ = false;  // a hook of its own destruction may ask to destroy it again
     size_t storeIndex_ = 0;
 };
 

@@ -15,7 +15,7 @@ World::World(uint64_t seed) : random_(seed) { g_current = this; }
 World::~World() {
     // Tear down like a quit: every object gets its OnDisable/OnDestroy while the world still exists.
     auto roots = roots_;
-    for (GameObject* r : roots) Destroy(r);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) Destroy(*it);
     ReleaseDestroyed();
     systems_.clear();
     for (auto& r : routines_) r->Finish();
@@ -45,7 +45,11 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
 
 void World::AddRoot(GameObject& obj) { roots_.push_back(&obj); }
 
-void World::RemoveRoot(GameObject& obj) { std::erase(roots_, &obj); }
+void World::RemoveRoot(GameObject& obj) {
+    // Searched from the back: teardown and scene loads remove the newest roots first.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), &obj);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
 
 GameObject* World::FindRoot(std::string_view name) const {
     for (GameObject* r : roots_)
@@ -147,7 +151,7 @@ void World::OnComponentEnabledChanged(Component& c) {
 // ---- destruction ---------------------------------------------------------------------------
 
 void World::Destroy(GameObject* obj) {
-    if (!obj || !obj->IsAlive()) return;
+    if (!obj || !obj->IsAlive() || obj->destroying_) return;
     DestroyTree(*obj, true);
 }
 
@@ -157,13 +161,16 @@ void World::Destroy(GameObject* obj, float seconds) {
 }
 
 void World::DestroyTree(GameObject& obj, bool detach) {
+    // The whole tree is marked first, so a hook that destroys a part of it again is ignored.
+    if (detach) MarkDestroying(obj);
     // Disable the whole tree first, so OnDisable still sees intact children, then destroy.
     if (obj.activeInHierarchy_) {
         obj.activeSelf_ = false;
         RefreshActivation(obj, false);
     }
     auto children = obj.transform().children();
-    for (Transform* child : children) DestroyTree(child->gameObject(), false);
+    for (Transform* child : children)
+        if (child->gameObject().IsAlive()) DestroyTree(child->gameObject(), false);
     std::vector<Component*> comps;
     for (auto& c : obj.components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -180,6 +187,11 @@ void World::DestroyTree(GameObject& obj, bool detach) {
     objects_[i]->storeIndex_ = i;
     deadObjects_.push_back(std::move(objects_.back()));
     objects_.pop_back();
+}
+
+void World::MarkDestroying(GameObject& obj) {
+    obj.destroying_ = true;
+    for (Transform* child : obj.transform().children()) MarkDestroying(child->gameObject());
 }
 
 void World::Destroy(Component* c) {

@@ -99,6 +99,7 @@ private:
     void Disable(Component& c);
     void StopRoutines(Component& c);
     void DestroyTree(GameObject& obj, bool detach);
+    void MarkDestroying(GameObject& obj);
     void DestroyComponentNow(Component& c);
     void RunPendingStarts();
     void RunUpdates(bool late);

@@ -150,3 +150,18 @@ TEST_F(LifecycleTest, PersistentRootsSurviveASceneReset) {
     ASSERT_EQ(world.roots().size(), 1u);
     EXPECT_EQ(world.roots()[0], keep);
 }
+
+TEST_F(LifecycleTest, AHookDestroyingItsOwnDyingTreeAgainIsIgnored) {
+    struct Rebel final : engine::Component {
+        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
+        engine::GameObject* root = nullptr;
+        void OnDisable() override { gameObject().world().Destroy(root); }
+        void OnDestroy() override { gameObject().world().Destroy(&gameObject()); }
+    };
+    auto* parent = world.CreateGameObject("p");
+    auto* child = world.CreateGameObject("c", &parent->transform());
+    child->AddComponent<Rebel>()->root = parent;
+    world.Destroy(parent);
+    EXPECT_TRUE(world.roots().empty());
+    world.Step(kFrame);
+}

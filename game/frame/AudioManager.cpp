@@ -1,0 +1,57 @@
+#include "game/frame/AudioManager.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/UserData.h"
+
+DEFINE_COMPONENT(AudioManager) {
+    t.Field("_listVirusDiedSound", &AudioManager::_listVirusDiedSound);
+    t.Field("_listSound", &AudioManager::_listSound);
+    t.Field("_listBGMusic", &AudioManager::_listBGMusic);
+    t.Field("_bgMusic", &AudioManager::_bgMusic);
+    t.Field("_soundFX", &AudioManager::_soundFX);
+    t.Field("_soundFxInstrument", &AudioManager::_soundFxInstrument);
+}
+
+void AudioManager::Start() { PlayMusic(0); }
+
+void AudioManager::PlayMusic(int musicIndex) {
+    engine::AudioSource* source = _bgMusic.get();
+    if (UserData::Instance()->IsMusic() && !_listBGMusic.empty()) {
+        if (musicIndex != _curMusicId && source) {
+            _curMusicId = musicIndex;
+            source->SetClip(_listBGMusic[static_cast<size_t>(musicIndex)]);
+            source->Play();
+        }
+        return;
+    }
+    if (source) source->Stop();
+    _curMusicId = -1;
+}
+
+void AudioManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
+    engine::AudioSource* source = _soundFX.get();
+    if (!UserData::Instance()->IsSound() || _listSound.empty() || !source) return;
+    source->PlayOneShot(_listSound[static_cast<size_t>(soundIndex)], volume);
+}
+
+void AudioManager::PlayVirusDiedSound() {
+    int r = gameObject().world().random().Range(0, static_cast<int>(_listVirusDiedSound.size()));
+    engine::AudioSource* source = _soundFX.get();
+    if (!UserData::Instance()->IsSound() || _listVirusDiedSound.empty() || !source) return;
+    source->PlayOneShot(_listVirusDiedSound[static_cast<size_t>(r)], 1);
+}
+
+void AudioManager::PlaySfxSound(Configs::SOUND_INDEX soundIndex, float /*volume: the source plays at its own*/) {
+    int index = static_cast<int>(soundIndex);
+    engine::AudioSource* source = _soundFxInstrument.get();
+    if (UserData::Instance()->IsSound() && !_listSound.empty() && index != _curSoundId && source) {
+        source->SetClip(_listSound[static_cast<size_t>(index)]);
+        source->Play();
+    }
+    _curSoundId = index;
+}
+
+void AudioManager::StopSfxSound() {
+    if (engine::AudioSource* source = _soundFxInstrument.get()) source->Stop();
+    _curSoundId = -1;
+}

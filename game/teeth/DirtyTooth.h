@@ -1,0 +1,18 @@
+#pragma once
+// A dirty tooth: each brush tick thins its dirt film; clean when the film is gone.
+#include "game/teeth/ToothController.h"
+
+class ToothBrush;
+
+class DirtyTooth final : public ToothController {
+    COMPONENT_TYPE(DirtyTooth)
+public:
+    engine::Ref<engine::SpriteRenderer> _dirty;
+    bool _isDone = false;
+    engine::Ref<ToothBrush> _toothBrush;
+
+    void GetBrushTooth();
+
+private:
+    void DoneWash();
+};

@@ -1,0 +1,34 @@
+#include "game/teeth/HardTooth.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/teeth/Tartar.h"
+#include "game/treatment/SceneController.h"
+
+DEFINE_COMPONENT(HardTooth) {
+    t.Inherit<ToothController>();
+    t.Field("_hard", &HardTooth::_hard);
+}
+
+void HardTooth::GetFixTooth() {
+    engine::SpriteRenderer* crust = _hard.get();
+    if (!crust) return;
+    engine::Color c = crust->color();
+    float alpha = c.a - 0.1f;
+    if (alpha <= 0) {
+        DoneClean();
+        alpha = 0;
+    }
+    c.a = alpha;
+    crust->SetColor(c);
+}
+
+void HardTooth::DoneClean() {
+    _isDone = true;
+    if (Tartar* scraper = _tartar.get()) {
+        scraper->DisableEffect();
+        scraper->HandleHardTooth(this);
+    }
+    DiscardLight();
+    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+}

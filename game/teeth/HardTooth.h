@@ -1,0 +1,18 @@
+#pragma once
+// A tooth with tartar: each scraper tick thins the crust; clean when the crust is gone.
+#include "game/teeth/ToothController.h"
+
+class Tartar;
+
+class HardTooth final : public ToothController {
+    COMPONENT_TYPE(HardTooth)
+public:
+    engine::Ref<engine::SpriteRenderer> _hard;
+    bool _isDone = false;
+    engine::Ref<Tartar> _tartar;
+
+    void GetFixTooth();
+
+private:
+    void DoneClean();
+};

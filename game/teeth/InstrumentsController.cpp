@@ -1,0 +1,130 @@
+#include "game/teeth/InstrumentsController.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/AudioManager.h"
+#include "game/teeth/ToothController.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/SceneController.h"
+
+using engine::Vec3;
+using SOUND = Configs::SOUND_INDEX;
+
+DEFINE_COMPONENT(InstrumentsController) {
+    t.Field("_type", &InstrumentsController::_type);
+    t.Field("_angleOn", &InstrumentsController::_angleOn);
+    t.Field("_scaleOn", &InstrumentsController::_scaleOn);
+    t.Field("_listSpriteLayer", &InstrumentsController::_listSpriteLayer);
+    t.Field("_isMachine", &InstrumentsController::_isMachine);
+    t.Field("_isNeedOrder", &InstrumentsController::_isNeedOrder);
+    t.Field("_listSickTooth", &InstrumentsController::_listSickTooth);
+}
+
+namespace {
+constexpr int kHeldLayerRaise = 10;
+}
+
+void InstrumentsController::Awake() {
+    if (engine::Transform* glow = transform().Find("HighLight")) {
+        _highLight = &glow->gameObject();
+        SceneController* scene = SceneController::Instance();
+        Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
+        glow->gameObject().SetActive(patient && patient->CurrentInstrument() == this);
+    }
+    _defaultScale = transform().localScale();
+    _defaultRotation = transform().localEulerAngles();
+}
+
+void InstrumentsController::ToggleHightLight(bool isEnable) {
+    if (engine::GameObject* glow = _highLight.get()) glow->SetActive(isEnable);
+}
+
+void InstrumentsController::GetSensor(engine::GameObject* obj, bool isGet) {
+    SceneController* scene = SceneController::Instance();
+    if (_isOnTray || !scene || !scene->_pickingInstrument) return;
+    if (!scene->IsCurrentInstrument(this) && _isNeedOrder) return;
+    ReceiveSensor(obj, isGet);
+}
+
+void InstrumentsController::ShowToothLight() {
+    for (auto& tooth : _listSickTooth)
+        if (tooth) tooth->ShowLight();
+}
+
+void InstrumentsController::ShiftSortingOrder(int delta) {
+    for (auto& sprite : _listSpriteLayer)
+        if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + delta);
+}
+
+void InstrumentsController::UpTheLayer() { ShiftSortingOrder(kHeldLayerRaise); }
+void InstrumentsController::ResetSortingOrder() { ShiftSortingOrder(-kHeldLayerRaise); }
+
+void InstrumentsController::AddToSpriteLayerArray(engine::SpriteRenderer* obj) { _listSpriteLayer.emplace_back(obj); }
+
+void InstrumentsController::DeleteObjOnSpriteLayerArray() {
+    if (!_listSpriteLayer.empty()) _listSpriteLayer.pop_back();
+}
+
+void InstrumentsController::Pick() {
+    if (_isComplete) return;
+    ToggleHightLight(false);
+    _isPicking = true;
+    AudioManager::Instance()->PlaySound(SOUND::GEAR_UP, 1);
+    _defaultPosition = transform().position();
+    transform().SetLocalScale(_defaultScale * _scaleOn);
+    UpTheLayer();
+    Vec3 e = transform().localEulerAngles();
+    transform().SetLocalEulerAngles({e.x, e.y, _angleOn});
+    _isOnTray = false;
+    OnPicked();
+    SceneController::Instance()->DiscardHandTut();
+}
+
+void InstrumentsController::Moving(Vec3 pos) {
+    if (_isOnTray || _isComplete) return;
+    ToggleHightLight(false);
+    transform().SetPosition(pos);
+    if (_type == Configs::INSTRUMENT_TYPE::XRAY) AudioManager::Instance()->PlaySfxSound(SOUND::SCANNER, 1);
+}
+
+void InstrumentsController::Drop() {
+    _isPicking = false;
+    AudioManager* audio = AudioManager::Instance();
+    audio->StopSfxSound();
+    if (_isCancelDrop) return;
+    audio->PlaySound(SOUND::GEAR_DOWN, 1);
+    OnDropped();
+
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene->_currentCharacter.get();
+    engine::Ref<InstrumentsController> current(patient ? patient->CurrentInstrument() : nullptr);
+    _isComplete = current.get() == this && IsComplete();
+
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    _sequence = tweens.NewSequence();
+    _sequence.SetTarget(this);
+    _sequence.Insert(0, engine::DOScale(tweens, transform(), _defaultScale, 0.3f));
+    _sequence.Insert(0, engine::DOLocalRotate(tweens, transform(), _defaultRotation.z, 0.3f));
+    if (_isComplete)
+        _sequence.Insert(0, engine::DOMove(tweens, transform(), transform().position() + Vec3{4, 0, 0}, 0.5f));
+    else
+        _sequence.Insert(0, engine::DOMove(tweens, transform(), _defaultPosition, 0.3f));
+    _sequence.OnComplete([this, current] {
+        if (current.get() == this && !_isComplete) ToggleHightLight(true);
+        SceneController* sc = SceneController::Instance();
+        sc->CheckHandTut(2);
+        ResetSortingOrder();
+        _isOnTray = true;
+        if (!onDisableEffect.Empty()) onDisableEffect.Invoke();
+        if (_isComplete)
+            if (Character* c = sc->_currentCharacter.get()) c->DoneSmallStep();
+        OnReturned();
+        if (_isComplete) gameObject().SetActive(false);
+    });
+}
+
+Vec3 InstrumentsController::GetTargetPos() { return {1, 1, 1}; }
+
+std::vector<Vec3> InstrumentsController::GetTutPos() { return {transform().position(), GetTargetPos()}; }

@@ -1,0 +1,66 @@
+#pragma once
+// The base of every instrument on the tray: picked up, dragged, dropped, flown back (or off once its
+// work is done), drawn above the mouth while held, highlighted while it is the one to use, and the
+// gate through which its sensors report what they touch.
+#include <vector>
+
+#include "engine/core/Multicast.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "game/teeth/IInstrument.h"
+
+class ToothController;
+
+class InstrumentsController : public engine::Component, public IInstrument {
+    COMPONENT_TYPE(InstrumentsController)
+public:
+    Configs::INSTRUMENT_TYPE _type = Configs::INSTRUMENT_TYPE::TOOTH_BRUSH;
+    float _angleOn = 0;
+    float _scaleOn = 1;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _listSpriteLayer;
+    bool _isMachine = false;
+    bool _isNeedOrder = true;
+    std::vector<engine::Ref<ToothController>> _listSickTooth;
+    bool _isOnTray = true;
+    bool _isPicking = false;
+    engine::Multicast<> onDisableEffect;
+
+    Configs::INSTRUMENT_TYPE Type() const { return _type; }
+    Configs::INSTRUMENT_TYPE GetType() const override { return _type; }
+    InstrumentsController* Controller() { return this; }
+    InstrumentsController* GetController() { return this; }
+
+    void Awake() override;
+
+    void Pick();
+    void Moving(engine::Vec3 pos);
+    void Drop();
+    void ToggleHightLight(bool isEnable);
+    void GetSensor(engine::GameObject* obj, bool isGet);
+    void ShowToothLight();
+    void ResetSortingOrder();
+    void AddToSpriteLayerArray(engine::SpriteRenderer* obj);
+    void DeleteObjOnSpriteLayerArray();
+    // Where the guide hand points: the instrument's next target.
+    virtual engine::Vec3 GetTargetPos();
+    // The guide hand's gesture: from the instrument to its target.
+    std::vector<engine::Vec3> GetTutPos();
+
+protected:
+    // Per-kind steps of pick and drop; the base does nothing.
+    virtual void OnPicked() {}
+    virtual void OnDropped() {}
+    virtual void OnReturned() {}
+
+    bool _isCancelDrop = false;
+    bool _isComplete = false;
+    engine::Sequence _sequence;
+    engine::Vec3 _defaultScale{1, 1, 1};
+    engine::Vec3 _defaultPosition;
+    engine::Vec3 _defaultRotation;
+    engine::Ref<engine::GameObject> _highLight;
+
+private:
+    void UpTheLayer();
+    void ShiftSortingOrder(int delta);
+};

@@ -1,0 +1,6 @@
+#include "game/teeth/SoftTooth.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+
+DEFINE_COMPONENT(SoftTooth) { t.Inherit<ToothController>(); }

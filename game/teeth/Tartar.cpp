@@ -1,0 +1,76 @@
+#include "game/teeth/Tartar.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
+#include "game/teeth/HardTooth.h"
+#include "game/treatment/ProgressBar.h"
+#include "game/treatment/SceneController.h"
+
+DEFINE_COMPONENT(Tartar) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_anim", &Tartar::_anim);
+    t.Field("_listHardTooth", &Tartar::_listHardTooth);
+}
+
+void Tartar::Start() { _totalHardTooth = static_cast<int>(_listHardTooth.size()); }
+
+void Tartar::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    if (!obj->CompareTag("Tooth")) return;
+    auto* tooth = obj->GetComponent<ToothController>();
+    if (!tooth || tooth->ToothType() != Configs::TOOTH_TYPE::HARD) return;
+    auto* hard = dynamic_cast<HardTooth*>(tooth);
+    if (!hard) return;
+    _currentHardTooth = hard;
+    hard->_tartar = this;
+    if (hard->_isDone) return;
+    AudioManager* audio = AudioManager::Instance();
+    if (isGet) {
+        audio->PlaySound(Configs::SOUND_INDEX::REMOVE_TARTAR, 1);
+        onDisableEffect.Add(this, &Tartar::DisableEffect);
+        HandleAnim(true);
+        _fixTooth.Stop();
+        _fixTooth = StartCoroutine(FixTooth());
+    } else {
+        audio->StopSfxSound();
+        onDisableEffect.Remove(this, &Tartar::DisableEffect);
+        HandleAnim(false);
+        _fixTooth.Stop();
+        _fixTooth = {};
+    }
+}
+
+engine::Routine Tartar::FixTooth() {
+    co_await engine::WaitForSeconds(0.1);
+    HardTooth* tooth = _currentHardTooth.get();
+    if (!tooth) co_return;
+    tooth->GetFixTooth();
+    if (!tooth->_isDone && _isPicking) _fixTooth = StartCoroutine(FixTooth());
+}
+
+void Tartar::DisableEffect() {
+    onDisableEffect.Remove(this, &Tartar::DisableEffect);
+    HandleAnim(false);
+}
+
+void Tartar::HandleAnim(bool isAction) {
+    engine::SkeletonAnimation* anim = _anim.get();
+    if (!anim) return;
+    if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 1.5f : 1.0f;
+    anim->state().SetAnimation(0, isAction ? "active" : "idle", true);
+}
+
+void Tartar::HandleHardTooth(HardTooth* tooth) {
+    AudioManager::Instance()->StopSfxSound();
+    if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
+        bar->SetEffect(1.0f / static_cast<float>(_totalHardTooth), 0.4f);
+    std::erase_if(_listHardTooth, [tooth](const engine::Ref<HardTooth>& t) { return t.get() == tooth; });
+}
+
+engine::Vec3 Tartar::GetTargetPos() {
+    for (auto it = _listHardTooth.rbegin(); it != _listHardTooth.rend(); ++it)
+        if (HardTooth* t = it->get()) return t->transform().position();
+    return {1, 1, 1};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The tartar scraper: while its sensor rests on a tooth with tartar it scrapes every 0.1 s.
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class HardTooth;
+
+class Tartar final : public InstrumentsController {
+    COMPONENT_TYPE(Tartar)
+public:
+    engine::Ref<engine::SkeletonAnimation> _anim;
+    std::vector<engine::Ref<HardTooth>> _listHardTooth;
+
+    void Start() override;
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _listHardTooth.empty(); }
+    engine::Vec3 GetTargetPos() override;
+    void DisableEffect();
+    void HandleHardTooth(HardTooth* tooth);
+    void HandleAnim(bool isAction);
+
+private:
+    engine::Routine FixTooth();
+
+    engine::Ref<HardTooth> _currentHardTooth;
+    engine::RoutineHandle _fixTooth;
+    int _totalHardTooth = 0;
+};

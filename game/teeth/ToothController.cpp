@@ -1,0 +1,43 @@
+#include "game/teeth/ToothController.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteTweens.h"
+#include "engine/tween/TweenManager.h"
+
+DEFINE_COMPONENT(ToothController) {
+    t.Field("_type", &ToothController::_type);
+    t.Field("_light", &ToothController::_light);
+}
+
+void ToothController::Awake() {
+    if (engine::SpriteRenderer* light = _light.get()) {
+        if (auto* own = GetComponent<engine::SpriteRenderer>()) light->SetSortingOrder(own->sortingOrder() - 1);
+    }
+    DiscardLight();
+}
+
+void ToothController::ShowLight() {
+    engine::SpriteRenderer* light = _light.get();
+    if (!light) return;
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    _sequence = tweens.NewSequence();
+    _sequence.SetTarget(this);
+    _sequence.Append(engine::DOFade(tweens, *light, 1, 0.8f).SetEase(engine::Ease::OutCubic));
+    _sequence.Append(engine::DOFade(tweens, *light, 0, 0.6f).SetEase(engine::Ease::InCubic));
+    _sequence.OnComplete([this] { ShowLight(); });
+}
+
+void ToothController::DiscardLight() {
+    engine::SpriteRenderer* light = _light.get();
+    if (!light) return;
+    _sequence.Kill();
+    engine::DOFade(gameObject().world().System<engine::TweenManager>(), *light, 0, 0.01f);
+}
+
+engine::Vec3 ToothController::ColliderPos() const {
+    auto* area = GetComponent<engine::CircleCollider2D>();
+    if (!area) return {};
+    return {area->offset.x, area->offset.y, 0};
+}

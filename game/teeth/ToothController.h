@@ -1,0 +1,24 @@
+#pragma once
+// A tooth of the patient's mouth. Its kind tells the instruments whether it is theirs to treat; its
+// light blinks while the current instrument still has to treat it.
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
+#include "game/frame/Configs.h"
+
+class ToothController : public engine::Component {
+    COMPONENT_TYPE(ToothController)
+public:
+    Configs::TOOTH_TYPE ToothType() const { return _type; }
+    void SetToothType(Configs::TOOTH_TYPE t) { _type = t; }
+
+    void Awake() override;
+    void ShowLight();
+    void DiscardLight();
+    // The offset of the tooth's circular trigger area, as a local position.
+    engine::Vec3 ColliderPos() const;
+
+protected:
+    Configs::TOOTH_TYPE _type = Configs::TOOTH_TYPE::NORMAL;
+    engine::Ref<engine::SpriteRenderer> _light;
+    engine::Sequence _sequence;
+};

@@ -1,0 +1,138 @@
+#include "game/treatment/Character.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/AudioManager.h"
+#include "game/frame/UserData.h"
+#include "game/services/FirebaseManager.h"
+#include "game/teeth/InstrumentsController.h"
+#include "game/treatment/AspectFactor.h"
+#include "game/treatment/BigStep.h"
+#include "game/treatment/ProgressBar.h"
+#include "game/treatment/SceneController.h"
+
+using SOUND = Configs::SOUND_INDEX;
+
+DEFINE_COMPONENT(Character) {
+    t.Field("_listAvatar", &Character::_listAvatar);
+    t.Field("_teeth", &Character::_teeth);
+    t.Field("_toothHole", &Character::_toothHole);
+    t.Field("_listBigStep", &Character::_listBigStep);
+    t.Field("_stepManager", &Character::_stepManager);
+    t.Method("EndGameEffect", &Character::EndGameEffect);
+}
+
+namespace {
+template <class T>
+int IndexOf(const std::vector<engine::Ref<T>>& list, const T* item) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == item) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+void Character::Start() {
+    CheckScale();
+    LoadStepInfo();
+    ShowToothHole(false);
+    if (engine::Transform* steps = _stepManager.get()) steps->gameObject().SetActive(false);
+}
+
+void Character::CheckScale() {
+    float k = AspectFactor();
+    transform().SetLocalScale(transform().localScale() * k);
+}
+
+void Character::LoadStepInfo() {
+    _totalToothHole = _toothHole ? _toothHole->childCount() : 0;
+    if (_listBigStep.empty() || !_listBigStep[0] || _listBigStep[0]->SmallStep.empty()) return;
+    _curBigStep = _listBigStep[0];
+    _curInstrument = _curBigStep->SmallStep[0];
+    if (InstrumentsController* instrument = _curInstrument.get()) instrument->ToggleHightLight(true);
+    ShowSomeThing();
+    SceneController::Instance()->LoadInstrument(_curBigStep.get());
+}
+
+void Character::ShowSomeThing() {
+    InstrumentsController* instrument = _curInstrument.get();
+    if (!instrument) return;
+    if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
+        bar->SetupProgressBar(static_cast<int>(instrument->Type()));
+    instrument->ShowToothLight();
+    LogSmallStepEvent(true);
+    // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
+    if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
+}
+
+void Character::LogSmallStepEvent(bool isStart) {
+    FirebaseManager* analytics = FirebaseManager::Instance.get();
+    if (!analytics) return;
+    int model = UserData::Instance()->CurrentCharIndex();
+    int bigStep = IndexOf(_listBigStep, _curBigStep.get());
+    int smallStep = _curBigStep ? IndexOf(_curBigStep->SmallStep, _curInstrument.get()) : -1;
+    if (isStart)
+        analytics->LogGame_StartSmallstep(model, bigStep, smallStep);
+    else
+        analytics->LogGame_EndSmallstep(model, bigStep, smallStep);
+}
+
+void Character::DoneSmallStep() {
+    LogSmallStepEvent(false);
+    SceneController* scene = SceneController::Instance();
+    scene->DiscardHandTut();
+    InstrumentsController* next = _curBigStep ? _curBigStep->GetNextStep() : nullptr;
+    AudioManager* audio = AudioManager::Instance();
+    audio->StopSfxSound();
+    audio->PlaySound(SOUND::FINISH_TASK, 1);
+    if (next) {
+        scene->CheckHandTut(3);
+        _curInstrument = next;
+        next->ToggleHightLight(true);
+        ShowSomeThing();
+        return;
+    }
+    audio->PlaySound(SOUND::WIN, 1);
+    size_t i = static_cast<size_t>(IndexOf(_listBigStep, _curBigStep.get()) + 1);
+    if (i >= _listBigStep.size()) {
+        scene->ShowBlackMask(false);
+        Invoke("EndGameEffect", 1.3f);
+        scene->ShowTray(false, nullptr);
+        return;
+    }
+    _curBigStep = _listBigStep[i];
+    scene->ShowTray(false, [this] { ActionNo1(); });
+    if (_curBigStep && !_curBigStep->SmallStep.empty()) _curInstrument = _curBigStep->SmallStep[0];
+    if (InstrumentsController* instrument = _curInstrument.get()) instrument->ToggleHightLight(true);
+    scene->CheckHandTut(3);
+    ShowSomeThing();
+    scene->ShowEndTaskUI();
+}
+
+void Character::ActionNo1() {
+    if (BigStep* stage = _curBigStep.get()) SceneController::Instance()->LoadInstrument(stage);
+}
+
+void Character::EndGameEffect() {
+    gameObject().world().System<engine::TweenManager>().KillAll();
+    for (engine::Transform* child : transform().children()) child->gameObject().SetActive(false);
+    if (auto* face = GetComponent<engine::SpriteRenderer>()) {
+        face->SetEnabled(true);
+        if (_listAvatar.size() > 1) face->SetSprite(_listAvatar[1]);
+    }
+    SceneController::Instance()->ZoomOut();
+}
+
+bool Character::IsLastInstrument(const InstrumentsController* instrument) const {
+    if (!_curBigStep) return false;
+    return IndexOf(_curBigStep->SmallStep, instrument) + 1 == static_cast<int>(_curBigStep->SmallStep.size());
+}
+
+void Character::ShowToothHole(bool isShow) {
+    if (engine::Transform* holes = _toothHole.get()) holes->gameObject().SetActive(isShow);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The patient: its mouth and the ordered plan of its treatment. It knows the current stage and
+// instrument, offers the next one when a small step is done, and starts the end after the last.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "game/frame/Configs.h"
+
+class BigStep;
+class InstrumentsController;
+
+class Character final : public engine::Component {
+    COMPONENT_TYPE(Character)
+public:
+    std::vector<const engine::Sprite*> _listAvatar;
+    engine::Ref<engine::Transform> _teeth;
+    engine::Ref<engine::Transform> _toothHole;
+    int _numberCeramicTooth = 0;
+    int _totalToothHole = 0;
+    std::vector<engine::Ref<BigStep>> _listBigStep;
+    engine::Ref<engine::Transform> _stepManager;
+
+    BigStep* CurrentBigStep() const { return _curBigStep.get(); }
+    InstrumentsController* CurrentInstrument() const { return _curInstrument.get(); }
+
+    void Start() override;
+    void DoneSmallStep();
+    bool IsLastInstrument(const InstrumentsController* instrument) const;
+    void ShowToothHole(bool isShow);
+
+private:
+    void CheckScale();
+    void LoadStepInfo();
+    void ShowSomeThing();
+    void LogSmallStepEvent(bool isStart);
+    void ActionNo1();
+    void EndGameEffect();
+
+    engine::Ref<BigStep> _curBigStep;
+    engine::Ref<InstrumentsController> _curInstrument;
+};

@@ -1,0 +1,39 @@
+#include "game/treatment/Tray.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/AudioManager.h"
+
+DEFINE_COMPONENT(Tray) { t.Field("_heightSize", &Tray::_heightSize); }
+
+void Tray::Start() {
+    _hidePos = -0.93f - _heightSize;
+    _showPos = 2.5f - _heightSize;
+    engine::Vec3 p = transform().localPosition();
+    transform().SetLocalPosition({p.x, _hidePos, p.z});
+}
+
+void Tray::Show(bool isShow, std::function<void()> callback) {
+    if (!isShow) {
+        SlideOut(std::move(callback));
+        return;
+    }
+    if (_isShowing) return;
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::TABLE_SHOW, 1);
+    _isShowing = true;
+    engine::DOLocalMoveY(gameObject().world().System<engine::TweenManager>(), transform(), _showPos, 0.8f);
+}
+
+void Tray::ResetObj() { SlideOut(nullptr); }
+
+void Tray::SlideOut(std::function<void()> callback) {
+    engine::DOLocalMoveY(gameObject().world().System<engine::TweenManager>(), transform(), _hidePos, 0.6f)
+        .OnComplete([this, callback = std::move(callback)] {
+            _isShowing = false;
+            auto children = transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) gameObject().world().Destroy(&(*it)->gameObject());
+            if (callback) callback();
+        });
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The instrument tray: slides up with a stage's instruments and down again, clearing them.
+#include <functional>
+
+#include "engine/core/Component.h"
+
+class Tray final : public engine::Component {
+    COMPONENT_TYPE(Tray)
+public:
+    float _heightSize = 5;
+
+    bool isShowing() const { return _isShowing; }
+    void Start() override;
+    void Show(bool isShow, std::function<void()> callback);
+    void ResetObj();
+
+private:
+    void SlideOut(std::function<void()> callback);
+
+    float _hidePos = 0;
+    float _showPos = 0;
+    bool _isShowing = false;
+};
