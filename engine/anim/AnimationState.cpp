@@ -29,7 +29,7 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, std::string_view animat
     Track& track = TrackAt(trackIndex);
     Retire(track);
     if (!animation) return nullptr;
-    track.current = std::make_shared<TrackEntry>(*animation, trackIndex, loop, 0.0f);
+    track.current = std::make_shared<TrackEntry>(*animation, loop, 0.0f);
     return track.current.get();
 }
 
@@ -38,7 +38,7 @@ TrackEntry* AnimationState::AddAnimation(int trackIndex, std::string_view animat
     const Animation* animation = AnimationSet::FindOrLog(set_, animationName, owner_);
     if (!animation) return nullptr;
     Track& track = TrackAt(trackIndex);
-    auto entry = std::make_shared<TrackEntry>(*animation, trackIndex, loop, delay);
+    auto entry = std::make_shared<TrackEntry>(*animation, loop, delay);
     if (!track.current) {
         entry->trackTime_ = -std::max(delay, 0.0f);
         track.current = entry;
@@ -56,10 +56,6 @@ TrackEntry* AnimationState::GetCurrent(int trackIndex) const {
 
 void AnimationState::ClearTrack(int trackIndex) {
     if (trackIndex >= 0 && static_cast<size_t>(trackIndex) < tracks_.size()) Retire(tracks_[static_cast<size_t>(trackIndex)]);
-}
-
-void AnimationState::ClearTracks() {
-    for (Track& track : tracks_) Retire(track);
 }
 
 void AnimationState::Retire(Track& track) {

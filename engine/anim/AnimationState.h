@@ -29,7 +29,6 @@ public:
     AnimationState& operator=(const AnimationState&) = delete;
 
     void SetOwner(std::string owner) { owner_ = std::move(owner); }
-    const AnimationSet* animationSet() const { return set_; }
     void SetAnimationSet(const AnimationSet* set) { set_ = set; }
 
     TrackEntry* SetAnimation(int trackIndex, std::string_view animationName, bool loop);
@@ -37,7 +36,6 @@ public:
     // The entry playing on the track, or null when the track is empty.
     TrackEntry* GetCurrent(int trackIndex) const;
     void ClearTrack(int trackIndex);
-    void ClearTracks();
 
     // Advances every track by `deltaTime` seconds (each entry's time scale applied), firing
     // completions and starting queued entries on the way.

@@ -22,13 +22,11 @@ void SimpleAnimator::Awake() {
 
 void SimpleAnimator::OnEnable() {
     gameObject().world().System<AnimationSystem>().Register(*this);
-    registered_ = true;
     time_ = 0;
 }
 
 void SimpleAnimator::OnDisable() {
-    if (registered_) gameObject().world().System<AnimationSystem>().Unregister(*this);
-    registered_ = false;
+    gameObject().world().System<AnimationSystem>().Unregister(*this);
     target_.Release();
 }
 

@@ -44,7 +44,6 @@ private:
     std::string playingName_;
     const Animation* playing_ = nullptr;
     bool lookedUp_ = false;
-    bool registered_ = false;
 };
 
 }  // namespace engine

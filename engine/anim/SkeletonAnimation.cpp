@@ -30,13 +30,11 @@ void SkeletonAnimation::Awake() {
 
 void SkeletonAnimation::OnEnable() {
     gameObject().world().System<AnimationSystem>().Register(*this);
-    registered_ = true;
     Show();
 }
 
 void SkeletonAnimation::OnDisable() {
-    if (registered_) gameObject().world().System<AnimationSystem>().Unregister(*this);
-    registered_ = false;
+    gameObject().world().System<AnimationSystem>().Unregister(*this);
     target_.Release();
 }
 

@@ -45,7 +45,6 @@ private:
 
     AnimationState state_;
     PoseTarget target_;
-    bool registered_ = false;
 };
 
 }  // namespace engine

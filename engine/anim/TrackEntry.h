@@ -14,8 +14,7 @@ namespace engine {
 
 class TrackEntry {
 public:
-    TrackEntry(const Animation& animation, int trackIndex, bool loop, float delay)
-        : loop(loop), animation_(&animation), trackIndex_(trackIndex), delay_(delay) {}
+    TrackEntry(const Animation& animation, bool loops, float delay) : loop(loops), animation_(&animation), delay_(delay) {}
 
     bool loop;
     float timeScale = 1;  // 0 freezes the entry where it is
@@ -26,7 +25,6 @@ public:
     const Animation& animation() const { return *animation_; }
     const std::string& animationName() const { return animation_->name; }
     float duration() const { return animation_->duration; }
-    int trackIndex() const { return trackIndex_; }
     // Seconds after the entry before it completes at which this one starts, when queued.
     float delay() const { return delay_; }
     // Seconds played, time scale applied; it runs on past the end of a one-shot, which holds its
@@ -36,7 +34,6 @@ public:
 private:
     friend class AnimationState;
     const Animation* animation_;
-    int trackIndex_;
     float delay_;
     double trackTime_ = 0;
     long completions_ = 0;
