@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -25,6 +26,9 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(std::string& error) {
+    // Mesa's software rasterizer (no GPU, or Xvfb) otherwise wakes a thread per core every frame,
+    // which costs more than a portrait 2D frame gains; drivers on a GPU ignore it.
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = std::string("Cannot open a window: ") + SDL_GetError(), false;
     videoStarted_ = true;
     window_ = SDL_CreateWindow("Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,

@@ -24,6 +24,7 @@ void SdlRenderBackend::Layout(Vec2 offset) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     area_ = Letterbox::Fit(w, h);
+    shaken_ = offset != Vec2{};
     SDL_Rect viewport{area_.x + static_cast<int>(std::lround(offset.x)),
                       area_.y - static_cast<int>(std::lround(offset.y)), area_.width, area_.height};
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -49,9 +50,15 @@ TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8
 
 void SdlRenderBackend::Clear(Color color) {
     ApplyClip(nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the whole window: the bars stay black
     auto c = Vertex::PackColor(color);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool bars = area_.width != w || area_.height != h || shaken_;
+    // SDL_RenderClear fills the whole window; with bars it paints them black and the play area after.
+    if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    else SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
+    SDL_RenderClear(renderer_);
+    if (!bars) return;
     SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
     SDL_RenderFillRect(renderer_, nullptr);
 }

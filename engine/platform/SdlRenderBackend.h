@@ -41,6 +41,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     Letterbox area_;
+    bool shaken_ = false;
     bool clipped_ = false;
     ClipRect clip_{};
     int vsync_ = -1;

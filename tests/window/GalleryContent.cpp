@@ -1,18 +1,14 @@
 #include "GalleryContent.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Png.h"
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace engine::test {
 
@@ -52,24 +48,6 @@ Rgb ColorAt(const Texture& picture, int x, int y) {
     size_t i = (static_cast<size_t>(y) * static_cast<size_t>(picture.width()) + static_cast<size_t>(x)) * 4;
     const auto& p = picture.pixels();
     return {p[i], p[i + 1], p[i + 2]};
-}
-
-int RunProgram(const std::vector<std::string>& argv, const fs::path& log) {
-    std::vector<std::string> args = argv;
-    std::vector<char*> raw;
-    for (auto& a : args) raw.push_back(a.data());
-    raw.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    int rc = posix_spawnp(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace engine::test

@@ -1,6 +1,7 @@
 // The real program, headless: `--screenshot` after `--frames` writes the gallery's last frame.
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "GalleryContent.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Png.h"
@@ -48,6 +49,26 @@ TEST(HeadlessScreenshotTest, TheGalleryIsDrawnInSortingOrder) {
         Rgb actual = ColorAt(*picture, x, y);
         for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], c.color[i], 3) << c.what << " channel " << i;
     }
+
+    // The canvas on top, laid out against 1080 x 1920 and drawn at half that.
+    const struct {
+        const char* what;
+        int x, y;
+        Rgb color;
+    } ui[] = {
+        {"panel", 50, 700, {0xf4, 0xe9, 0xd8}},
+        {"the filled half of the bar", 195, 780, {0xe0, 0x80, 0x20}},
+        {"the empty half of the bar", 345, 780, {0xf4, 0xe9, 0xd8}},
+        {"button", 180, 845, {0x30, 0x90, 0xf0}},
+    };
+    for (const auto& c : ui) {
+        Rgb actual = ColorAt(*picture, c.x, c.y);
+        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], c.color[i], 3) << c.what << " channel " << i;
+    }
+    int inked = 0;  // the title's letters, dark on the panel
+    for (int y = 690; y < 740; ++y)
+        for (int x = 190; x < 350; ++x) inked += ColorAt(*picture, x, y)[0] < 0x80;
+    EXPECT_GT(inked, 300) << "the title is written";
 }
 
 TEST(HeadlessScreenshotTest, AnUnwritableScreenshotFailsTheRun) {
