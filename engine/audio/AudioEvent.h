@@ -11,11 +11,7 @@ struct AudioEvent {
     std::string clip;    // the clip's content path, e.g. "sounds/brush"
     std::string source;  // the name of the source's object
     Kind kind = Kind::OneShot;
-    float volume = 1;
-
-    bool operator==(const AudioEvent&) const = default;
+    float volume = 1;    // of the voice started; 0 for a stop
 };
-
-const char* ToString(AudioEvent::Kind kind);
 
 }  // namespace engine

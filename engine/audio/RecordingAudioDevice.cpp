@@ -21,7 +21,6 @@ void RecordingAudioDevice::Advance(float realSeconds) {
     owedFrames_ -= frames;
     buffer_.resize(static_cast<size_t>(frames));
     mixer_->Mix(buffer_.data(), frames);
-    for (float s : buffer_) peak_ = std::max(peak_, std::abs(s));
 }
 
 }  // namespace engine

@@ -15,15 +15,12 @@ public:
     void Note(const AudioEvent& event) override { events_.push_back(event); }
 
     const std::vector<AudioEvent>& events() const { return events_; }
-    // The loudest sample mixed so far.
-    float peak() const { return peak_; }
 
 private:
     Mixer* mixer_ = nullptr;
     std::vector<AudioEvent> events_;
     std::vector<float> buffer_;
     double owedFrames_ = 0;  // the fraction of a sample carried to the next frame
-    float peak_ = 0;
 };
 
 }  // namespace engine

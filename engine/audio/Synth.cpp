@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
@@ -280,7 +280,7 @@ public:
         }
     }
 
-    // A non-looping sound cut short by its "length" fades in its last few milliseconds.
+    // A non-looping sound cut short by its "length" fades out over its last few milliseconds.
     std::vector<float> Finish(float volume, bool cut) {
         for (float& s : out_) s *= volume;
         if (cut) {
