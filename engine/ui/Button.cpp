@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ constexpr float kReleaseSeconds = 0.15f;
 bool Button::IsInteractable() const {
     if (!interactable_) return false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        auto* group = t->gameObject().GetComponent<CanvasGroup>();
+        auto* group = ExactComponent<CanvasGroup>(t->gameObject());
         if (!group || !group->enabled()) continue;
         if (!group->interactable()) return false;
         if (group->ignoreParentGroups()) break;

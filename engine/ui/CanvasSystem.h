@@ -35,7 +35,6 @@ public:
     // Fits every canvas to the screen, lays out each active rect transform and visits each active,
     // enabled graphic in draw order with its rect (in its own space) and the state of its branch.
     void ForEachGraphic(const Visitor& visit);
-    void Layout() { ForEachGraphic({}); }
     // The topmost graphic at a screen point that takes the pointer: a raycast target, not in a
     // branch that lets rays through, inside its rect and its masks. Null when there is none.
     Graphic* Raycast(Vec2 screenPoint);

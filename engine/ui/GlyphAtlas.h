@@ -23,7 +23,6 @@ public:
     };
 
     explicit GlyphAtlas(int pixelSize);
-    int pixelSize() const { return pixelSize_; }
 
     const Glyph& Get(const FontFace& face, int glyphIndex);
     const Texture& texture();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/ui/ExactComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -11,6 +12,6 @@ DEFINE_COMPONENT(Graphic) {
     t.Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return ExactComponent<RectTransform>(gameObject()); }
 
 }  // namespace engine

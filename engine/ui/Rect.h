@@ -1,7 +1,5 @@
 #pragma once
 // An axis-aligned rectangle: its lower-left corner (y points up, as on the canvas) and its size.
-#include <algorithm>
-
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -21,11 +19,6 @@ struct Rect {
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     // Edges count as inside, so a point on the border of two touching rects hits one of them.
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-    Rect Intersect(const Rect& o) const {
-        Vec2 lo{std::max(x, o.x), std::max(y, o.y)};
-        Vec2 hi{std::min(xMax(), o.xMax()), std::min(yMax(), o.yMax())};
-        return MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
-    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -48,8 +48,7 @@ public:
     // The rect it is laid out in: the parent's rect, the canvas's for a canvas child.
     Rect ParentRect() const;
     // Screen space is the canvas's: pixels of the play area, origin at the lower left, y up.
-    Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    bool ContainsScreenPoint(Vec2 screenPoint) const { return rect().Contains(ScreenToLocal(screenPoint)); }
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
     // The canvas this object is drawn on, if any.
     Canvas* canvas() const;
 

@@ -28,7 +28,11 @@ bool SameSettings(const TextLayout::Settings& a, const TextLayout::Settings& b) 
 }
 }  // namespace
 
-const Font* Text::ResolvedFont() const { return font_ ? font_ : Resources::Get().Load<Font>(kDefaultFont); }
+const Font* Text::ResolvedFont() const {
+    if (font_) return font_;
+    if (!defaultFont_) defaultFont_ = Resources::Get().Load<Font>(kDefaultFont);
+    return defaultFont_;
+}
 
 const TextLayout& Text::Layout(const Rect& rect) const {
     const Font* font = ResolvedFont();

@@ -72,6 +72,7 @@ private:
     TextEffect effect_ = TextEffect::None;
     Color effectColor_{0, 0, 0, 0.5f};
     Vec2 effectDistance_{2, -2};
+    mutable const Font* defaultFont_ = nullptr;
     mutable CachedLayout cache_;
 };
 

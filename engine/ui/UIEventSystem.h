@@ -26,8 +26,6 @@ public:
     // This frame: the pointer is over a graphic that takes it, or a press that began on the UI is
     // held or ended this frame.
     bool IsPointerOverUI() const { return overUI_; }
-    // The topmost graphic under the pointer this frame.
-    Graphic* pointerGraphic() const { return over_.get(); }
 
     // Screen pixels the pointer must travel from the press before a drag begins.
     float dragThreshold() const { return dragThreshold_; }

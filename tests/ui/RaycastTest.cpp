@@ -74,6 +74,7 @@ TEST_F(Raycast, RotationAndScaleOfTheTransformApply) {
     bar->transform().SetLocalEulerAngles({0, 0, 90});
     EXPECT_NE(HitAt({540 + 150, 960 + 600}), bar);
     EXPECT_EQ(HitAt({540, 960 + 600 + 150}), bar);
+    EXPECT_TRUE(bar->rectTransform()->ContainsScreenPoint({540, 960 + 600 + 150}));
     bar->transform().SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_NE(HitAt({540, 960 + 600 + 150}), bar);
     EXPECT_EQ(HitAt({540, 960 + 600 + 90}), bar);
