@@ -111,8 +111,6 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     return rect().Contains(transform().InverseTransformPoint(screenPoint));
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
-
 Vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
     Vec2 lo = parentRect.min() + Mul(parentRect.size(), anchorMin_);
     Vec2 hi = parentRect.min() + Mul(parentRect.size(), anchorMax_);

@@ -15,8 +15,6 @@
 
 namespace engine {
 
-class Canvas;
-
 class RectTransform final : public Component {
     COMPONENT_TYPE(RectTransform)
 public:
@@ -49,8 +47,6 @@ public:
     Rect ParentRect() const;
     // Screen space is the canvas's: pixels of the play area, origin at the lower left, y up.
     bool ContainsScreenPoint(Vec2 screenPoint) const;
-    // The canvas this object is drawn on, if any.
-    Canvas* canvas() const;
 
     // Writes the pivot's place in `parentRect` to the Transform's local position.
     void ApplyLayout(const Rect& parentRect);

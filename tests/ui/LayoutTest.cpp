@@ -47,7 +47,7 @@ TEST_F(Layout, CanvasScalesTheReferenceToTheScreenAndCoversIt) {
 
 struct PlaceCase {
     const char* name;
-    RectSpec spec;
+    RectPlacement placement;
     // Screen corners at 1080 x 1920 and at 1440 x 1920 (the canvas matches the height there).
     Vec2 min1080, max1080, min1440, max1440;
 };
@@ -74,7 +74,7 @@ TEST_F(Layout, AnchorsPivotsAndStretchAtTwoWindowSizes) {
     canvasObject->GetComponent<Canvas>()->SetMatchWidthOrHeight(1);
     for (const auto& c : cases) {
         Screen::SetSize(1080, 1920);
-        GameObject* go = MakeRect(c.name, canvasObject, c.spec);
+        GameObject* go = MakeRect(c.name, canvasObject, c.placement);
         Frames(1);
         auto [lo, hi] = ScreenCorners(go);
         ExpectNear(lo, c.min1080, c.name);

@@ -12,7 +12,7 @@
 
 namespace engine::test {
 
-struct RectSpec {
+struct RectPlacement {
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, position{}, size{100, 100};
 };
 
@@ -32,7 +32,7 @@ protected:
         go->AddComponent<Canvas>();
         return go;
     }
-    GameObject* MakeRect(const char* name, GameObject* parent, const RectSpec& s) {
+    GameObject* MakeRect(const char* name, GameObject* parent, const RectPlacement& s) {
         GameObject* go = world.CreateGameObject(name, &parent->transform());
         auto* rt = go->AddComponent<RectTransform>();
         rt->SetAnchorMin(s.anchorMin);
