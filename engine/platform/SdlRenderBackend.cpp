@@ -48,6 +48,8 @@ TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8
     return reinterpret_cast<TextureHandle>(texture);
 }
 
+void SdlRenderBackend::DestroyTexture(TextureHandle texture) { SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture)); }
+
 void SdlRenderBackend::Clear(Color color) {
     ApplyClip(nullptr);
     auto c = Vertex::PackColor(color);

@@ -28,6 +28,7 @@ public:
     int width() const override { return area_.width; }
     int height() const override { return area_.height; }
     TextureHandle CreateTexture(int width, int height, const uint8_t* rgba) override;
+    void DestroyTexture(TextureHandle texture) override;
     void Clear(Color color) override;
     void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const ClipRect* clip) override;

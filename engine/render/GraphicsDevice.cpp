@@ -2,11 +2,26 @@
 
 namespace engine {
 
+GraphicsDevice::~GraphicsDevice() {
+    for (const auto& [id, copy] : textures_)
+        if (copy.handle) backend_.DestroyTexture(copy.handle);
+}
+
+void GraphicsDevice::DropDeadCopies() {
+    std::erase_if(textures_, [this](const auto& entry) {
+        if (!entry.second.texture.expired()) return false;
+        if (entry.second.handle) backend_.DestroyTexture(entry.second.handle);
+        return true;
+    });
+}
+
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     auto it = textures_.find(texture.id());
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return it->second.handle;
+    DropDeadCopies();
     TextureHandle handle = backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
-    textures_.emplace(texture.id(), handle);  // a failure is remembered too: it is not retried every frame
+    // A failure is remembered too, so it is not retried every frame.
+    textures_.emplace(texture.id(), Copy{handle, texture.lifetime()});
     return handle;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What drawing needs from the platform, kept small so another platform (a browser's WebGL) can
-// provide it: textures from RGBA pixels, batches of textured coloured triangles, clear, read back,
+// provide it: textures from RGBA pixels (made and dropped), batches of textured coloured triangles, clear, read back,
 // present. Coordinates are screen pixels of the play area (origin bottom-left, y up).
 #include <cstdint>
 #include <span>
@@ -30,6 +30,7 @@ public:
 
     // From tightly packed RGBA rows, top row first; 0 when it cannot be made.
     virtual TextureHandle CreateTexture(int width, int height, const uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureHandle texture) = 0;
     // Fills the play area.
     virtual void Clear(Color color) = 0;
     // Triangles in index order, alpha-blended; `clip` may be null.
