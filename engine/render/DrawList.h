@@ -3,7 +3,7 @@
 // rectangle so that each batch is one backend call. The world renderers and the UI canvas submit
 // here; coordinates are screen pixels (origin bottom-left of the play area, y up).
 //
-//     list.AddQuad(sprite.texture.get(), {tl, tr, br, bl}, sprite.Uvs(), color);
+//     list.AddQuad(sprite.texture.get(), {bl, br, tr, tl}, sprite.CornerUvs(), color);
 //     list.PushClip({{0, 0}, {540, 480}});  // a scroll view's viewport
 //     list.AddRect(nullptr, {10, 10}, {110, 60}, {1, 0, 0, 0.5f});
 //     list.PopClip();

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a sprite at its object's transform, tinted by `color` (alpha included), mirrored about the
-// pivot by flipX / flipY. Content fields: sprite, color, flipX, flipY, sortingLayerName, sortingOrder.
+// pivot by flipX / flipY. Content fields: sprite, color, flipX, flipY, sortingLayerName, sortingOrder;
+// "SetColor" can be called by name with a colour (a button's onClick).
 //
 //     { "type": "SpriteRenderer", "sprite": "teeth/tooth", "color": "#ffffffcc", "sortingLayerName": "Tooth" }
 #include "engine/core/Math.h"
