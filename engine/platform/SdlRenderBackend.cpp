@@ -13,10 +13,12 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, s
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) return error = std::string("Cannot draw with OpenGL: ") + SDL_GetError(), nullptr;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(window, renderer));
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer));
     backend->Layout();
     return backend;
 }
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SdlRenderBackend::~SdlRenderBackend() { SDL_DestroyRenderer(renderer_); }
 
@@ -84,8 +86,8 @@ void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vert
                                      std::span<const int> indices, const ClipRect* clip) {
     if (clip && (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y)) return;
     ApplyClip(clip);
-    converted_.resize(vertices.size() * sizeof(SDL_Vertex));
-    auto* out = reinterpret_cast<SDL_Vertex*>(converted_.data());
+    converted_.resize(vertices.size());
+    SDL_Vertex* out = converted_.data();
     float height = static_cast<float>(area_.height);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];

@@ -10,6 +10,7 @@
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine {
@@ -36,17 +37,16 @@ public:
     void Present() override;
 
 private:
-    SdlRenderBackend(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
     void ApplyClip(const ClipRect* clip);
 
-    SDL_Window* window_;
     SDL_Renderer* renderer_;
     Letterbox area_;
     bool shaken_ = false;
     bool clipped_ = false;
     ClipRect clip_{};
     int vsync_ = -1;
-    std::vector<char> converted_;  // SDL_Vertex storage, reused every batch
+    std::vector<SDL_Vertex> converted_;  // reused every batch
 };
 
 }  // namespace engine
