@@ -4,6 +4,7 @@
 
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Application.h"
+#include "game/frame/LaunchOptions.h"
 #include "tools/ContentChecker.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,12 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file");
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
+    LaunchOptions& launch = LaunchOptions::Get();
+    cli.add_option("--patient", launch.patient, "Start a treatment of this patient (0 to 4) right after start-up")
+        ->check(CLI::Range(0, 4));
+    cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
+    cli.add_option("--treatments", launch.treatments, "With --autoplay: how many treatments to play before quitting")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
 
     options.seedGiven = cli.count("--seed") > 0;

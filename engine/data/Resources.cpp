@@ -12,6 +12,8 @@ Resources& Resources::Get() {
 }
 
 void Resources::SetContentRoot(std::filesystem::path root) {
+    // The same folder keeps its assets: sounds take a while to synthesize.
+    if (root == root_) return;
     root_ = std::move(root);
     cache_.clear();
 }

@@ -40,9 +40,14 @@ void FirebaseManager::Awake() {
     auto& queue = gameObject().world().System<sdk::MainThreadQueue>();
     if (serviceFactory)
         _analytics = serviceFactory(queue);
-    else
-        _analytics = std::make_unique<sdk::LocalAnalyticsService>(
-            queue, sdk::LocalAnalyticsService::Settings{.dataDir = engine::Application::options().dataDir});
+    else {
+        // Headless frames outrun the clock, so a network-like wait would hold every event past a
+        // short run; there the answers come as soon as the worker has them.
+        const engine::AppOptions& options = engine::Application::options();
+        sdk::LocalAnalyticsService::Settings settings{.dataDir = options.dataDir};
+        if (options.headless) settings.delay = std::chrono::milliseconds(0);
+        _analytics = std::make_unique<sdk::LocalAnalyticsService>(queue, settings);
+    }
 }
 
 void FirebaseManager::Start() {

@@ -1,6 +1,7 @@
 #include "game/teeth/InstrumentsController.h"
 
 #include "engine/core/World.h"
+#include "engine/anim/SimpleAnimator.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -17,6 +18,7 @@ DEFINE_COMPONENT(InstrumentsController) {
     t.Field("_angleOn", &InstrumentsController::_angleOn);
     t.Field("_scaleOn", &InstrumentsController::_scaleOn);
     t.Field("_listSpriteLayer", &InstrumentsController::_listSpriteLayer);
+    t.Field("_listAnim", &InstrumentsController::_listAnim);
     t.Field("_isMachine", &InstrumentsController::_isMachine);
     t.Field("_isNeedOrder", &InstrumentsController::_isNeedOrder);
     t.Field("_listSickTooth", &InstrumentsController::_listSickTooth);
@@ -38,7 +40,12 @@ void InstrumentsController::Awake() {
 }
 
 void InstrumentsController::ToggleHightLight(bool isEnable) {
-    if (engine::GameObject* glow = _highLight.get()) glow->SetActive(isEnable);
+    engine::GameObject* glow = _highLight.get();
+    if (!glow) return;
+    glow->SetActive(isEnable);
+    // Show the glow's first frame now rather than next frame.
+    if (isEnable)
+        if (auto* animator = glow->GetComponent<engine::SimpleAnimator>()) animator->Update(0);
 }
 
 void InstrumentsController::GetSensor(engine::GameObject* obj, bool isGet) {
@@ -56,6 +63,9 @@ void InstrumentsController::ShowToothLight() {
 void InstrumentsController::ShiftSortingOrder(int delta) {
     for (auto& sprite : _listSpriteLayer)
         if (sprite) sprite->SetSortingOrder(sprite->sortingOrder() + delta);
+    for (auto& anim : _listAnim)
+        if (anim)
+            if (engine::SpriteRenderer* drawn = anim->spriteRenderer()) drawn->SetSortingOrder(drawn->sortingOrder() + delta);
 }
 
 void InstrumentsController::UpTheLayer() { ShiftSortingOrder(kHeldLayerRaise); }

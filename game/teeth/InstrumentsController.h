@@ -4,6 +4,7 @@
 // gate through which its sensors report what they touch.
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Multicast.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
@@ -18,6 +19,7 @@ public:
     float _angleOn = 0;
     float _scaleOn = 1;
     std::vector<engine::Ref<engine::SpriteRenderer>> _listSpriteLayer;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _listAnim;
     bool _isMachine = false;
     bool _isNeedOrder = true;
     std::vector<engine::Ref<ToothController>> _listSickTooth;
