@@ -1,0 +1,150 @@
+// Rules of the treatment room, checked on the real game scene with the blue patient.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SceneManager.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/platform/Input.h"
+#include "engine/render/OrthoView.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/LaunchOptions.h"
+#include "game/teeth/DirtyTooth.h"
+#include "game/teeth/ToothBrush.h"
+#include "game/treatment/BigStep.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/ProgressBar.h"
+#include "game/treatment/SceneController.h"
+#include "game/treatment/Tray.h"
+
+using engine::Vec3;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct TreatmentRulesTest : ::testing::Test {
+    std::unique_ptr<engine::World> world;
+    SceneController* scene = nullptr;
+    Character* patient = nullptr;
+
+    void SetUp() override {
+        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
+        std::string error;
+        ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+        engine::SettingsStore::Get().Reset();
+        SceneController::Reset();
+        LaunchOptions::Get() = {.patient = 0};
+        world = std::make_unique<engine::World>(1);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
+        Seconds(2.5);  // the first stage is on the tray and the tray is up
+        scene = SceneController::Instance();
+        patient = scene->_currentCharacter.get();
+        ASSERT_NE(patient, nullptr);
+    }
+    void TearDown() override {
+        world.reset();
+        LaunchOptions::Get() = {};
+        engine::SettingsStore::Get().Reset();
+    }
+    void Seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world->Step(kFrame);
+    }
+    engine::Vec2 Screen(Vec3 p) { return engine::OrthoView::Current().WorldToScreen({p.x, p.y}); }
+    ToothBrush* Brush() { return dynamic_cast<ToothBrush*>(patient->CurrentInstrument()); }
+    Tray* TheTray() { return scene->_tray->gameObject().GetComponent<Tray>(); }
+    ProgressBar* Bar() { return scene->_progressBar.get(); }
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(TreatmentRulesTest, TheTraySlidesInOnceAndAHiddenTrayStillClearsAndCallsBack) {
+    EXPECT_TRUE(TheTray()->isShowing());
+    int shows = Plays("sounds/table_show");
+    TheTray()->Show(true, nullptr);
+    EXPECT_EQ(Plays("sounds/table_show"), shows);  // already shown: nothing, no sound
+
+    bool called = false;
+    TheTray()->Show(false, [&] { called = true; });
+    Seconds(0.55);
+    EXPECT_FALSE(called);
+    Seconds(0.1);
+    EXPECT_TRUE(called);
+    EXPECT_EQ(scene->_tray->childCount(), 0);
+    called = false;
+    TheTray()->Show(false, [&] { called = true; });  // hidden already: the slide still runs, then clears
+    Seconds(0.65);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(TreatmentRulesTest, TheBarCelebratesOnlyWhenItsSharesReachNinetyFivePercent) {
+    const struct {
+        int calls;
+        float share;
+        bool celebrates;
+    } cases[] = {{2, 1 / 3.0f, false}, {3, 1 / 3.0f, true}, {12, 1 / 12.0f, true}, {1, 1.5f, true}, {1, 0.9f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.calls) + " x " + std::to_string(c.share));
+        Bar()->SetupProgressBar(0);
+        Seconds(1.0);  // earlier celebrations have ended
+        for (int i = 0; i < c.calls; ++i) Bar()->SetEffect(c.share, 0.4f);
+        EXPECT_FLOAT_EQ(Bar()->percent(), std::min(1.0f, c.share) * static_cast<float>(c.calls));
+        Seconds(0.45);
+        EXPECT_EQ(Bar()->_effectDone->gameObject().activeSelf(), c.celebrates);
+        EXPECT_EQ(Bar()->_progressEffect->gameObject().activeSelf(), c.celebrates);
+    }
+}
+
+TEST_F(TreatmentRulesTest, ABigThumbnailIsFittedIntoTheHintFrame) {
+    Bar()->SetupProgressBar(static_cast<int>(Configs::INSTRUMENT_TYPE::TOOTH_BRUSH));
+    auto* thumb = Bar()->_smallStepThumbnail->GetComponent<engine::RectTransform>();
+    float frame = Bar()->_stepHint->gameObject().GetComponent<engine::RectTransform>()->rect().width;
+    // The brush picture is 223 x 154, wider than the frame: 0.7 of the frame wide, proportions kept.
+    EXPECT_NEAR(thumb->sizeDelta().x, 0.7f * frame, 1e-3);
+    EXPECT_NEAR(thumb->sizeDelta().y, 0.7f * frame * 154 / 223, 0.5);
+    const engine::Sprite* before = Bar()->_smallStepThumbnail->sprite();
+    Bar()->SetupProgressBar(99);  // no picture for it: the old one stays
+    EXPECT_EQ(Bar()->_smallStepThumbnail->sprite(), before);
+}
+
+TEST_F(TreatmentRulesTest, ReleasingTheBrushEarlyFliesItBackLitAndBrushingTakesTenTicks) {
+    ToothBrush* brush = Brush();
+    ASSERT_NE(brush, nullptr);
+    auto* look = brush->GetComponent<engine::SpriteRenderer>();
+    int order = look->sortingOrder();
+    Vec3 home = brush->transform().position();
+    DirtyTooth* tooth = brush->_listDirtyTooth.back().get();
+
+    auto& input = engine::Input::Get();
+    input.Press(Screen(home));
+    world->Step(kFrame);
+    ASSERT_EQ(scene->GetPickingInstrument(), brush);
+    EXPECT_EQ(look->sortingOrder(), order + 10);
+    input.Move(Screen(tooth->transform().position()));
+    // 0.9 s on the tooth leaves a trace of dirt; the tenth tick, at 1.0 s, cleans it.
+    Seconds(0.95);
+    EXPECT_FALSE(tooth->_isDone);
+    EXPECT_GT(tooth->_dirty->color().a, 0.0f);
+    Seconds(0.1);
+    EXPECT_TRUE(tooth->_isDone);
+    EXPECT_EQ(brush->_listDirtyTooth.size(), 3u);
+
+    input.Release(Screen(tooth->transform().position()));
+    Seconds(0.35);
+    EXPECT_NEAR(Vec3::Distance(brush->transform().position(), home), 0, 1e-3);
+    EXPECT_EQ(look->sortingOrder(), order);
+    EXPECT_TRUE(brush->transform().Find("HighLight")->gameObject().activeSelf());
+    EXPECT_EQ(patient->CurrentInstrument(), brush);  // not complete: the step goes on
+}
+
+TEST_F(TreatmentRulesTest, AnInstrumentOutsideTheStageIsNotItsLast) {
+    ToothBrush* brush = Brush();
+    EXPECT_TRUE(patient->IsLastInstrument(brush));
+    InstrumentsController* tartar = patient->_listBigStep[1]->SmallStep[0].get();
+    EXPECT_FALSE(patient->IsLastInstrument(tartar));
+}
