@@ -15,8 +15,9 @@
 using engine::Vec3;
 
 namespace {
-constexpr double kSettleSeconds = 0.3;     // a child waits until the tray has stopped moving
-constexpr float kHandSpeed = 6.0f;         // world units per second
+constexpr double kSettleSeconds = 0.3;  // a child waits until the tray has stopped moving
+// World units per second: a child's pace in a window, brisk headless where nobody watches.
+float HandSpeed() { return engine::Application::options().headless ? 12.0f : 3.5f; }
 constexpr float kRubRadius = 0.12f;
 constexpr double kGiveUpSeconds = 60;
 
@@ -104,7 +105,7 @@ void AutoPlayer::Hold(InstrumentsController* current) {
         return;
     }
     Vec3 target = held->GetTutPos()[1];
-    float step = kHandSpeed * world_.time().deltaTime;
+    float step = HandSpeed() * world_.time().deltaTime;
     Vec3 to = target - pointer_;
     float distance = to.Length();
     if (distance > kRubRadius * 2) {
