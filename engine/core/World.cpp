@@ -359,6 +359,7 @@ void World::Step(float realDelta) {
     stepSystems(FramePhase::Animations);
     RunUpdates(true);
     stepSystems(FramePhase::EndOfFrame);
+    stepSystems(FramePhase::Release);
 
     if (behaviourGaps_ > 64 && behaviourGaps_ * 2 > behaviours_.size()) {
         std::erase(behaviours_, nullptr);

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-enum class FramePhase { Triggers, Tweens, Animations, EndOfFrame };
+// Release comes last, after every end-of-frame step, right before destroyed objects are freed.
+enum class FramePhase { Triggers, Tweens, Animations, EndOfFrame, Release };
 
 // An engine module stepped by the frame loop; one instance per world, made on first use.
 class WorldSystem {

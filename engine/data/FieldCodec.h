@@ -142,7 +142,7 @@ struct FieldCodec<const T*> {
     static bool Set(const T*& out, const nlohmann::json& j, const FieldContext& ctx) {
         if (j.is_null()) return out = nullptr, true;
         if (!j.is_string()) {
-            ctx.Error(std::string("expected the path of a ") + AssetTraits<T>::kKind + ", got " + JsonTypeName(j));
+            ctx.Error(std::string("expected the path of the ") + AssetTraits<T>::kKind + ", got " + JsonTypeName(j));
             return false;
         }
         std::string error;

@@ -33,7 +33,7 @@ void PhysicsSystem::Step(FramePhase phase) {
         RefreshProxies();
         UpdateContacts();
         Deliver();
-    } else if (phase == FramePhase::EndOfFrame) {
+    } else if (phase == FramePhase::Release) {
         // Ends caused by this frame's destructions go out while the destroyed colliders still exist.
         Deliver();
     }

@@ -87,7 +87,7 @@ TEST_F(DeliveryTest, ComponentAddedByAHandlerHearsOnlyLaterEvents) {
     EXPECT_EQ(TakeLog(), (Log{"A-B", "A-B", "B-A"}));
 }
 
-// A module stepped after the trigger areas at the end of the frame, destroying an object there.
+// A module stepped at the end of the frame, destroying an object there.
 class LateDestroyer final : public engine::WorldSystem {
 public:
     explicit LateDestroyer(engine::World& world) : world_(world) {}
@@ -100,13 +100,14 @@ private:
     engine::World& world_;
 };
 
-TEST_F(DeliveryTest, EndWhoseColliderWasReleasedBeforeDeliveryIsDropped) {
+TEST_F(DeliveryTest, AColliderDestroyedAtTheEndOfTheFrameStillEndsItsOverlap) {
     StepFrame();
     ASSERT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
     world.System<LateDestroyer>().target = b;
     StepFrame();
     StepFrame();
-    EXPECT_EQ(TakeLog(), (Log{"B destroyed"}));
+    // The trigger areas deliver in the release phase, after every end-of-frame step.
+    EXPECT_EQ(TakeLog(), (Log{"B destroyed", "A-B"}));
 }
 
 TEST_F(PhysicsTest, EventsFollowColliderCreationOrder) {
