@@ -11,16 +11,7 @@ DEFINE_COMPONENT(DirtyTooth) {
 }
 
 void DirtyTooth::GetBrushTooth() {
-    engine::SpriteRenderer* dirt = _dirty.get();
-    if (!dirt) return;
-    engine::Color c = dirt->color();
-    float alpha = c.a - 0.1f;
-    if (alpha <= 0) {
-        DoneWash();
-        alpha = 0;
-    }
-    c.a = alpha;
-    dirt->SetColor(c);
+    if (ThinOverlay(_dirty.get())) DoneWash();
 }
 
 void DirtyTooth::DoneWash() {

@@ -11,16 +11,7 @@ DEFINE_COMPONENT(HardTooth) {
 }
 
 void HardTooth::GetFixTooth() {
-    engine::SpriteRenderer* crust = _hard.get();
-    if (!crust) return;
-    engine::Color c = crust->color();
-    float alpha = c.a - 0.1f;
-    if (alpha <= 0) {
-        DoneClean();
-        alpha = 0;
-    }
-    c.a = alpha;
-    crust->SetColor(c);
+    if (ThinOverlay(_hard.get())) DoneClean();
 }
 
 void HardTooth::DoneClean() {

@@ -1,13 +1,10 @@
 #include "game/teeth/Tartar.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/teeth/HardTooth.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/teeth/TargetList.h"
 
 DEFINE_COMPONENT(Tartar) {
     t.Inherit<InstrumentsController>();
@@ -64,13 +61,7 @@ void Tartar::HandleAnim(bool isAction) {
 
 void Tartar::HandleHardTooth(HardTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();
-    if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
-        bar->SetEffect(1.0f / static_cast<float>(_totalHardTooth), 0.4f);
-    std::erase_if(_listHardTooth, [tooth](const engine::Ref<HardTooth>& t) { return t.get() == tooth; });
+    TreatTarget(_listHardTooth, tooth, _totalHardTooth, 0.4f);
 }
 
-engine::Vec3 Tartar::GetTargetPos() {
-    for (auto it = _listHardTooth.rbegin(); it != _listHardTooth.rend(); ++it)
-        if (HardTooth* t = it->get()) return t->transform().position();
-    return {1, 1, 1};
-}
+engine::Vec3 Tartar::GetTargetPos() { return LastTargetPos(_listHardTooth); }

@@ -1,14 +1,11 @@
 #include "game/teeth/ToothBrush.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/teeth/DirtyTooth.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/teeth/TargetList.h"
 
 DEFINE_COMPONENT(ToothBrush) {
     t.Inherit<InstrumentsController>();
@@ -72,13 +69,7 @@ void ToothBrush::DisableEffect() {
 
 void ToothBrush::HandleDirtyTooth(DirtyTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();
-    if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
-        bar->SetEffect(1.0f / static_cast<float>(_totalDirtyTooth), 0.4f);
-    std::erase_if(_listDirtyTooth, [tooth](const engine::Ref<DirtyTooth>& t) { return t.get() == tooth; });
+    TreatTarget(_listDirtyTooth, tooth, _totalDirtyTooth, 0.4f);
 }
 
-engine::Vec3 ToothBrush::GetTargetPos() {
-    for (auto it = _listDirtyTooth.rbegin(); it != _listDirtyTooth.rend(); ++it)
-        if (DirtyTooth* t = it->get()) return t->transform().position();
-    return {1, 1, 1};
-}
+engine::Vec3 ToothBrush::GetTargetPos() { return LastTargetPos(_listDirtyTooth); }

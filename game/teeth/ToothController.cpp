@@ -36,6 +36,16 @@ void ToothController::DiscardLight() {
     engine::DOFade(gameObject().world().System<engine::TweenManager>(), *light, 0, 0.01f);
 }
 
+bool ToothController::ThinOverlay(engine::SpriteRenderer* overlay) {
+    if (!overlay) return false;
+    engine::Color c = overlay->color();
+    c.a -= 0.1f;
+    bool gone = c.a <= 0;
+    if (gone) c.a = 0;
+    overlay->SetColor(c);
+    return gone;
+}
+
 engine::Vec3 ToothController::ColliderPos() const {
     auto* area = GetComponent<engine::CircleCollider2D>();
     if (!area) return {};

@@ -18,6 +18,9 @@ public:
     engine::Vec3 ColliderPos() const;
 
 protected:
+    // One treatment tick on an overlay (dirt, tartar): 0.1 less opaque; true when it is gone.
+    static bool ThinOverlay(engine::SpriteRenderer* overlay);
+
     Configs::TOOTH_TYPE _type = Configs::TOOTH_TYPE::NORMAL;
     engine::Ref<engine::SpriteRenderer> _light;
     engine::Sequence _sequence;
