@@ -1,5 +1,6 @@
 #include "game/treatment/SceneController.h"
 
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 #include "engine/data/ContentLoader.h"
@@ -12,9 +13,16 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UITweens.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/DataCenter.h"
 #include "game/frame/UserData.h"
+#include "game/screens/AdsManager.h"
+#include "game/screens/CharacterUI.h"
+#include "game/screens/EndGameUI.h"
+#include "game/screens/Loading.h"
+#include "game/screens/UIManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/BigStep.h"
@@ -29,10 +37,14 @@ using SOUND = Configs::SOUND_INDEX;
 
 DEFINE_COMPONENT(SceneController) {
     t.Field("_characterParent", &SceneController::_characterParent);
+    t.Field("_charUICont", &SceneController::_charUICont);
     t.Field("_tray", &SceneController::_tray);
     t.Field("_trashTray", &SceneController::_trashTray);
     t.Field("_homeUI", &SceneController::_homeUI);
+    t.Field("_endTaskUI", &SceneController::_endTaskUI);
+    t.Field("_logoImg", &SceneController::_logoImg);
     t.Field("_endGameUI", &SceneController::_endGameUI);
+    t.Field("_charUIPrf", &SceneController::_charUIPrf);
     t.Field("_chair", &SceneController::_chair);
     t.Field("_lightOn", &SceneController::_lightOn);
     t.Field("_handTut", &SceneController::_handTut);
@@ -41,6 +53,9 @@ DEFINE_COMPONENT(SceneController) {
     t.Field("_progressBar", &SceneController::_progressBar);
     t.Method("EndGame", &SceneController::EndGame);
     t.Method("OnClickBack", &SceneController::OnClickBack);
+    t.Method("OnClickPlay", &SceneController::OnClickPlay);
+    t.Method("OnClickSetting", &SceneController::OnClickSetting);
+    t.Method("OnClickShop", &SceneController::OnClickShop);
     t.Method("BackHome", &SceneController::BackHome);
     t.Method("StartGame", &SceneController::StartGame);
     t.Method("ShowLightOn", &SceneController::ShowLightOn);
@@ -48,6 +63,8 @@ DEFINE_COMPONENT(SceneController) {
 }
 
 namespace {
+constexpr int kCardOfferRedraws = 101;
+
 engine::TweenManager& Tweens() { return engine::World::Current().System<engine::TweenManager>(); }
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (engine::GameObject* o = obj.get()) o->SetActive(on);
@@ -171,8 +188,21 @@ bool SceneController::IsCurrentInstrument(const InstrumentsController* instrumen
 }
 
 void SceneController::ShowEndTaskUI() {
-    // The break before a between-stages advertisement comes with the ads; the first treatment never has one.
-    if (UserData::Instance()->PlayTime() <= 1) return;
+    AdsManager* ads = AdsManager::Instance.get();
+    if (UserData::Instance()->PlayTime() <= 1 || !ads || !ads->CheckCanShowInter()) return;
+    SetActive(_endTaskUI, true);
+    engine::Image* logo = _logoImg.get();
+    auto& tweens = Tweens();
+    engine::Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(this);
+    if (logo) {
+        tweens.Kill(logo);
+        sequence.Append(engine::DOFade(tweens, *logo, 0, 0)).Append(engine::DOFade(tweens, *logo, 1, 2));
+    }
+    sequence.OnComplete([this] {
+        SetActive(_endTaskUI, false);
+        if (AdsManager* policy = AdsManager::Instance.get()) policy->ShowInterstitial(nullptr, false);
+    });
 }
 
 void SceneController::ZoomOut() {
@@ -212,17 +242,60 @@ void SceneController::EndGame() {
 }
 
 void SceneController::ActiveEndGameUI() {
-    // The reward screen comes with the screens; until then the treatment simply ends here.
-    SetActive(_endGameUI, true);
     spdlog::info("Treatment of patient {} finished", UserData::Instance()->CurrentCharIndex());
+    if (EndGameUI* reward = _endGameUI.get()) {
+        reward->gameObject().SetActive(true);
+        reward->SetupWinView();
+    }
     onTreatmentFinished.Invoke();
 }
 
 void SceneController::ShowHomeUI() {
     AudioManager::Instance()->PlayMusic(0);
     SetActive(_homeUI, true);
-    SetActive(_endGameUI, false);
+    LoadCharacterUI();
+    if (EndGameUI* reward = _endGameUI.get()) reward->gameObject().SetActive(false);
 }
+
+void SceneController::LoadCharacterUI() {
+    engine::Transform* cards = _charUICont.get();
+    if (!cards) return;
+    auto old = cards->children();
+    for (engine::Transform* card : old) {
+        if (CharacterUI* ui = card->gameObject().GetComponent<CharacterUI>()) ui->KillTween();
+        gameObject().world().Destroy(&card->gameObject());
+    }
+    if (!_charUIPrf) return;
+    for (int id : InitCharId()) {
+        engine::GameObject* card = engine::ContentLoader::Instantiate(*_charUIPrf, cards);
+        if (!card) continue;
+        if (CharacterUI* ui = card->GetComponent<CharacterUI>()) ui->SetupCharUI(id);
+        card->transform().SetLocalScale({1, 1, 1});
+    }
+}
+
+std::vector<int> SceneController::InitCharId() {
+    engine::Random& random = gameObject().world().random();
+    int count = random.Range(2, 4);
+    if (UserData::Instance()->IsFirstOpen()) return {0, 1};
+    int patients = static_cast<int>(DataCenter::Instance()->GetCharacter().size());
+    std::vector<int> ids;
+    for (int place = 0; place < count; ++place) {
+        int id = random.Range(0, patients);
+        for (int redraw = 0; redraw < kCardOfferRedraws && CheckDuplicateCharId(ids, id); ++redraw) id = random.Range(0, patients);
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+bool SceneController::CheckDuplicateCharId(const std::vector<int>& idList, int needCheckId) const {
+    if (needCheckId == UserData::Instance()->LastCharacterDone()) return true;
+    return std::find(idList.begin(), idList.end(), needCheckId) != idList.end();
+}
+
+void SceneController::OnClickPlay() { Loading::Instance()->LoadingScreen(2, 3); }
+void SceneController::OnClickSetting() { UIManager::Instance()->ShowSettingPopup(); }
+void SceneController::OnClickShop() { UIManager::Instance()->ShowShopPopup(); }
 
 void SceneController::ShowDoneStepEffect(Vec3 pos, int index) {
     AudioManager::Instance()->PlaySound(SOUND::STAR_EFF, 1);
@@ -240,8 +313,7 @@ void SceneController::OnClickBack() {
     if (!_isPlaying) return;
     DiscardHandTut();
     SetActive(_blackMask, false);
-    // The grown-up confirmation comes with the popups; until then back goes straight home.
-    BackHome();
+    UIManager::Instance()->ShowWarningPopup();
 }
 
 void SceneController::BackHome() {
@@ -257,6 +329,9 @@ engine::Routine SceneController::DelayReset() {
     co_await engine::WaitForSeconds(0.7);
     Tweens().KillAll();
     ShowHomeUI();
+    UserData* user = UserData::Instance();
+    if (user->PlayTime() > 1 || user->LastCharacterDone() != -1)
+        if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstitial(nullptr, false);
 }
 
 void SceneController::ShowLightOn(bool isShow) { SetActive(_lightOn, isShow); }

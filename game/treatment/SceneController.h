@@ -2,13 +2,19 @@
 // The manager of the treatment room: starts a treatment with the chosen patient, puts each stage on
 // the tray, turns the pointer into pick, drag and drop, runs the end of a treatment and goes home.
 // It also holds what the procedures reach through it: patient, progress bar, trash tray, overlay.
+#include <vector>
+
 #include "engine/core/Multicast.h"
 #include "engine/data/Prefab.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Singleton.h"
 
+namespace engine {
+class Image;
+}
 class BigStep;
 class Character;
+class EndGameUI;
 class InstrumentsController;
 class ProgressBar;
 class TrashTray;
@@ -17,10 +23,14 @@ class SceneController final : public Singleton<SceneController> {
     COMPONENT_TYPE(SceneController)
 public:
     engine::Ref<engine::Transform> _characterParent;
+    engine::Ref<engine::Transform> _charUICont;
     engine::Ref<engine::Transform> _tray;
     engine::Ref<TrashTray> _trashTray;
     engine::Ref<engine::GameObject> _homeUI;
-    engine::Ref<engine::GameObject> _endGameUI;
+    engine::Ref<engine::GameObject> _endTaskUI;
+    engine::Ref<engine::Image> _logoImg;
+    engine::Ref<EndGameUI> _endGameUI;
+    const engine::Prefab* _charUIPrf = nullptr;
     engine::Ref<Character> _currentCharacter;
     engine::Ref<engine::Transform> _chair;
     engine::Ref<engine::GameObject> _lightOn;
@@ -55,6 +65,15 @@ public:
     void ShowLightOn(bool isShow);
     void ShowBlackMask(bool isShow);
     void OnClickBack();
+    void OnClickPlay();
+    void OnClickSetting();
+    void OnClickShop();
+
+    // The home screen's patient cards: two or three patients, never the one treated last.
+    void LoadCharacterUI();
+    std::vector<int> InitCharId();
+    // True when `needCheckId` may not be offered beside the ids already in `idList`.
+    bool CheckDuplicateCharId(const std::vector<int>& idList, int needCheckId) const;
 
     // The guide hand: armed to show after `time` seconds unless the player acts first.
     void CheckHandTut(float time);

@@ -1,0 +1,43 @@
+#include "game/screens/Loading.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
+#include "game/screens/UIManager.h"
+
+DEFINE_COMPONENT(Loading) {
+    t.Field("_loadingProgress", &Loading::_loadingProgress);
+    t.Field("_loadingAnim", &Loading::_loadingAnim);
+}
+
+void Loading::LoadingScreen(float minTime, float maxTime) {
+    gameObject().SetActive(true);
+    engine::World& world = gameObject().world();
+    _loadingTime = world.random().Range(minTime, maxTime);
+    auto& tweens = world.System<engine::TweenManager>();
+    engine::Image* bar = _loadingProgress.get();
+    engine::Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(this);
+    if (bar) {
+        bar->SetFillAmount(0);
+        sequence.Append(engine::DOFillAmount(tweens, *bar, 1, _loadingTime));
+    } else {
+        sequence.AppendInterval(_loadingTime);
+    }
+    sequence.OnComplete([this] { DoneLoading(); });
+
+    engine::GameObject* icon = _loadingAnim.get();
+    if (!icon || !bar) return;
+    engine::Transform& run = icon->transform();
+    tweens.Kill(&run);
+    float half = bar->rectTransform()->rect().width / 2;
+    run.SetLocalPosition({-half, run.localPosition().y, 0});
+    engine::DOLocalMoveX(tweens, run, half, _loadingTime);
+}
+
+void Loading::DoneLoading() {
+    UIManager::Instance()->DoneLoading();
+    gameObject().SetActive(false);
+}

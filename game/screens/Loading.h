@@ -1,0 +1,17 @@
+#pragma once
+// The loading screen: a bar fills over a random time while a little tooth runs along it; then the
+// UI manager goes on (home screen the first time, a treatment afterwards). Runs in game time.
+#include "engine/ui/Image.h"
+#include "game/frame/Singleton.h"
+
+class Loading final : public Singleton<Loading> {
+    COMPONENT_TYPE(Loading)
+public:
+    engine::Ref<engine::Image> _loadingProgress;
+    engine::Ref<engine::GameObject> _loadingAnim;
+    float _loadingTime = 0;
+
+    // Lasts a uniform random time between the two bounds (seconds, both included).
+    void LoadingScreen(float minTime, float maxTime);
+    void DoneLoading();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// A short message that pops, rises and fades, then removes itself. It runs in real time, so it
+// plays while an ad or the consent form has paused the game.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+
+class Toast final : public engine::Component {
+    COMPONENT_TYPE(Toast)
+public:
+    float _duration = 3;
+    engine::Ref<engine::Text> _text;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+
+    // `height`: how far it rises, in UI units; `time`: its lifetime in seconds.
+    void ShowToast(const std::string& mess, float height, float time);
+
+private:
+    engine::Routine DestroyAfter(float seconds);
+};

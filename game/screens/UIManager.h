@@ -1,0 +1,50 @@
+#pragma once
+// Owns the game's four popups and its toasts, and starts the game scene: consent first, and at the
+// same time a loading screen that ends on the home screen (first time) or in a treatment.
+#include <string>
+
+#include "engine/data/Prefab.h"
+#include "game/frame/Singleton.h"
+
+class Popup;
+class RatingPopup;
+class SettingPopup;
+class ShopPopup;
+class Toast;
+class WarningPopup;
+
+class UIManager final : public Singleton<UIManager> {
+    COMPONENT_TYPE(UIManager)
+public:
+    const engine::Prefab* _toast = nullptr;
+    engine::Ref<engine::Transform> _popupParent;
+
+    SettingPopup* settingPopup() const { return _settingPopup.get(); }
+    ShopPopup* shopPopup() const { return _shopPopup.get(); }
+    RatingPopup* ratingPopup() const { return _ratingPopup.get(); }
+    WarningPopup* warningPopup() const { return _warningPopup.get(); }
+
+    void Awake() override;
+    void Start() override;
+
+    void ShowSettingPopup();
+    void ShowShopPopup();
+    void ShowRatingPopup();
+    void ShowWarningPopup();
+    // At most one message per 0.6 s of real time; one asked for sooner is dropped.
+    void ShowToast(const std::string& message);
+    void DoneLoading();
+
+private:
+    template <class T>
+    engine::Ref<T> CreatePopup(const char* path);
+    static void Show(Popup& popup);
+    engine::Routine CheckToast();
+
+    bool _allowToast = true;
+    bool _isFirstLoad = true;
+    engine::Ref<SettingPopup> _settingPopup;
+    engine::Ref<ShopPopup> _shopPopup;
+    engine::Ref<RatingPopup> _ratingPopup;
+    engine::Ref<WarningPopup> _warningPopup;
+};

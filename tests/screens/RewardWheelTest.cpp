@@ -1,0 +1,154 @@
+// The reward wheel: the gift opens onto a swinging needle whose zones multiply the coins an ad pays.
+#include "ScreensWorld.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/UserData.h"
+#include "game/screens/AdsManager.h"
+#include "game/screens/EndGameUI.h"
+#include "game/screens/RatingPopup.h"
+#include "game/screens/Toast.h"
+#include "game/screens/UIManager.h"
+#include "game/treatment/SceneController.h"
+
+namespace {
+
+class RewardWheelTest : public ScreensWorld {
+protected:
+    // Runs a treatment to its end and waits until the box has opened onto the wheel.
+    EndGameUI* OpenWheel() {
+        scene()->StartGame();
+        scene()->EndGame();
+        Seconds(1.6);
+        return scene()->_endGameUI.get();
+    }
+    // Holds the swinging needle still at `angle`, as if the finger came down right then.
+    void HoldNeedleAt(EndGameUI& wheel, float angle) {
+        world->System<engine::TweenManager>().Kill(wheel._rotor.get());
+        wheel._rotor->SetLocalEulerAngles({0, 0, angle});
+        world->Step(kFrame);
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (engine::Transform* child : ui()->transform().children())
+            if (auto* toast = child->gameObject().GetComponent<Toast>()) texts.push_back(toast->_text->text());
+        return texts;
+    }
+};
+
+TEST(RewardWheelZones, TheMultiplierFollowsTheDrawnZonesOnBothSides) {
+    struct Case {
+        float angle;
+        int multiply;
+    };
+    const Case cases[] = {
+        {0, 5},     {6.5f, 5},   {-6.5f, 5},   {353.5f, 5}, {6.6f, 4},    {-6.6f, 4},  {14.5f, 4}, {-14.5f, 4},
+        {14.6f, 3}, {-14.6f, 3}, {21.5f, 3},   {-21.5f, 3}, {338.5f, 3},  {21.6f, 2},  {-21.6f, 2}, {338.4f, 2},
+        {27, 2},    {-27, 2},    {333, 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EndGameUI::MultiplierAt(c.angle), c.multiply) << c.angle << " degrees";
+}
+
+TEST_F(RewardWheelTest, TheBoxOpensOntoANeedleSwingingOverTheDialWithTheLabelFollowingIt) {
+    Start();
+    ReachHome();
+    scene()->StartGame();
+    scene()->EndGame();
+    EndGameUI* wheel = scene()->_endGameUI.get();
+    ASSERT_TRUE(wheel->gameObject().activeSelf());
+    Seconds(1.4);
+    EXPECT_FALSE(wheel->_mainView->activeSelf()) << "the box is still dropping and opening";
+    Seconds(0.2);
+    ASSERT_TRUE(wheel->_mainView->activeSelf());
+    EXPECT_TRUE(wheel->_light->gameObject().activeSelf());
+    int base = wheel->_baseRewardValue;
+    EXPECT_GE(base, 10);
+    EXPECT_LE(base, 14);
+    EXPECT_EQ(wheel->_lbReward->text(), "+" + std::to_string(base));
+
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        float angle = wheel->_rotor->localEulerAngles().z;  // what this frame's update reads
+        world->Step(kFrame);
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+        ASSERT_EQ(wheel->_lbRewardMultiply->text(), "+" + std::to_string(base * EndGameUI::MultiplierAt(angle)));
+    }
+    EXPECT_NEAR(lowest, -27, 0.5f);
+    EXPECT_NEAR(highest, 27, 0.5f);
+}
+
+TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
+    struct Case {
+        float angle;
+        bool watchAd;
+        bool adGranted;
+        int coins;
+    };
+    const Case cases[] = {
+        {0, true, true, 70}, {-10, true, true, 56}, {18, true, true, 42}, {21.6f, true, true, 28},
+        {0, false, false, 14}, {-25, false, false, 14},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start();
+        ReachHome();
+        EndGameUI* wheel = OpenWheel();
+        ads()->_isRewardAvailable = c.adGranted;
+        wheel->_baseRewardValue = 14;
+        HoldNeedleAt(*wheel, c.angle);
+        Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+        EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
+        EXPECT_FALSE(wheel->gameObject().activeSelf());
+        EXPECT_TRUE(Root("Home")->activeSelf());
+    }
+}
+
+TEST_F(RewardWheelTest, WithoutAnAdTheNeedleStopsTheToastSaysSoAndDecliningStillPaysOnce) {
+    Start();
+    ReachHome();
+    EndGameUI* wheel = OpenWheel();
+    Tap(*ButtonAt("EndGameUI", "MainView/WatchAd"));
+    EXPECT_EQ(UserData::Instance()->Coin(), 0);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"no ads available!"}));
+    EXPECT_TRUE(wheel->gameObject().activeSelf());
+    float stopped = wheel->_rotor->localEulerAngles().z;
+    Seconds(0.5);
+    EXPECT_EQ(wheel->_rotor->localEulerAngles().z, stopped);
+
+    Tap(*ButtonAt("EndGameUI", "MainView/NoThanks"));
+    EXPECT_EQ(UserData::Instance()->Coin(), wheel->_baseRewardValue);
+    EXPECT_FALSE(wheel->gameObject().activeSelf());
+}
+
+TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {
+    for (int finished : {2, 3, 4})
+        for (bool watchAd : {true, false}) {
+            TearDown();
+            SetUp();
+            Start();
+            ReachHome();
+            UserData::Instance()->SetPlayingTimeCount(finished);
+            OpenWheel();
+            ads()->_isRewardAvailable = true;
+            Tap(*ButtonAt("EndGameUI", watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+            EXPECT_EQ(ui()->ratingPopup()->gameObject().activeSelf(), finished == 3)
+                << finished << " treatments, " << (watchAd ? "ad" : "declined");
+        }
+}
+
+TEST_F(RewardWheelTest, TheTreatmentFinishedSignalComesWhenTheWheelOpens) {
+    Start();
+    ReachHome();
+    struct Listener {
+        int calls = 0;
+        void Heard() { ++calls; }
+    } listener;
+    scene()->onTreatmentFinished.Add(&listener, &Listener::Heard);
+    scene()->StartGame();
+    scene()->EndGame();
+    EXPECT_EQ(listener.calls, 1);
+    EXPECT_TRUE(scene()->_endGameUI->gameObject().activeSelf());
+    scene()->onTreatmentFinished.Remove(&listener, &Listener::Heard);
+}
+
+}  // namespace

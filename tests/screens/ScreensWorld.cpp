@@ -1,0 +1,105 @@
+#include "ScreensWorld.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/data/ContentLoader.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/data/SettingsStore.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/UserData.h"
+#include "game/screens/AdsManager.h"
+#include "game/screens/Loading.h"
+#include "game/screens/UIManager.h"
+#include "game/treatment/SceneController.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The built content, with this folder's scene beside the game's; made once, so the pictures each
+// test uses are decoded once.
+const fs::path& TestContent() {
+    static const fs::path root = [] {
+        fs::path dir = fs::temp_directory_path() / ("screens_content_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "scenes");
+        for (const auto& entry : fs::directory_iterator(DENTIST_CONTENT_DIR))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+        fs::create_symlink(fs::path(DENTIST_SOURCE_DIR) / "tests/screens/content/scenes/screens.json", dir / "scenes/screens.json");
+        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("screens_content_" + std::to_string(::getpid()))); });
+        return dir;
+    }();
+    return root;
+}
+}  // namespace
+
+void ScreensWorld::SetUp() {
+    engine::Resources::Get().SetContentRoot(TestContent());
+    std::string error;
+    ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+    engine::SettingsStore::Get().Reset();
+    world = std::make_unique<engine::World>(7);
+}
+
+void ScreensWorld::TearDown() {
+    world.reset();
+    engine::SettingsStore::Get().Reset();
+    engine::Screen::SetSize(540, 960);
+}
+
+void ScreensWorld::Start() {
+    std::vector<std::string> errors;
+    ASSERT_TRUE(engine::ContentLoader::LoadScene(*world, "scenes/screens", errors)) << (errors.empty() ? "" : errors[0]);
+    world->Step(kFrame);
+}
+
+void ScreensWorld::Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) world->Step(kFrame);
+}
+
+void ScreensWorld::PausedSeconds(double seconds) {
+    float scale = world->time().timeScale;
+    world->time().timeScale = 0;
+    Seconds(seconds);
+    world->time().timeScale = scale;
+}
+
+void ScreensWorld::ReachHome() {
+    Seconds(3.1);
+    ASSERT_TRUE(Root("Home")->activeSelf());
+}
+
+engine::GameObject* ScreensWorld::Root(const std::string& name) const {
+    engine::Transform* canvas = world->FindRoot("Canvas") ? &world->FindRoot("Canvas")->transform() : nullptr;
+    if (!canvas) return nullptr;
+    if (engine::Transform* t = canvas->Find(name)) return &t->gameObject();
+    engine::Transform* popups = canvas->Find("Popups");
+    engine::Transform* t = popups ? popups->Find(name) : nullptr;
+    return t ? &t->gameObject() : nullptr;
+}
+
+engine::Button* ScreensWorld::ButtonAt(const std::string& root, const std::string& path) const {
+    engine::GameObject* r = Root(root);
+    engine::Transform* t = r ? (path.empty() ? &r->transform() : r->transform().Find(path)) : nullptr;
+    return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+}
+
+void ScreensWorld::Tap(engine::Button& button) {
+    world->System<engine::CanvasSystem>().Raycast({0, 0});  // lays the canvas out as a drawn frame would
+    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
+    engine::Vec2 centre = button.transform().TransformPoint(rect->rect().center());
+    auto& input = engine::Input::Get();
+    input.Press(centre);
+    world->Step(kFrame);
+    input.Release(centre);
+    world->Step(kFrame);
+}
+
+SceneController* ScreensWorld::scene() const { return SceneController::Instance(); }
+UIManager* ScreensWorld::ui() const { return UIManager::Instance(); }
+AdsManager* ScreensWorld::ads() const { return AdsManager::Instance.get(); }

@@ -1,0 +1,43 @@
+#pragma once
+// A headless world holding the game's screens and popups, built from the shipped prefabs through a
+// small scene (content/scenes/screens.json here): the scene controller's screen fields wired as in
+// the game scene, five stand-in patients (their card figures), and the stand-in ad policy.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+
+class AdsManager;
+class SceneController;
+class UIManager;
+
+class ScreensWorld : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the scene; a test may prepare the player data first.
+    void Start();
+    // Steps frames of game and real time alike, or of real time only while the game is paused.
+    void Seconds(double seconds);
+    void PausedSeconds(double seconds);
+    // Steps until the first loading screen has ended on the home screen.
+    void ReachHome();
+
+    // A button found by its path below the canvas object named `root` ("Home", "ShopPopup"...).
+    engine::Button* ButtonAt(const std::string& root, const std::string& path) const;
+    // Presses and releases the pointer over the centre of a button, as a finger would.
+    void Tap(engine::Button& button);
+
+    SceneController* scene() const;
+    UIManager* ui() const;
+    AdsManager* ads() const;
+    engine::GameObject* Root(const std::string& name) const;
+
+    std::unique_ptr<engine::World> world;
+};
