@@ -26,8 +26,10 @@ std::string CheckValues(const nlohmann::json& values) {
 
 LocalAnalyticsService::LocalAnalyticsService(MainThreadQueue& queue, Settings settings)
     : settings_(std::move(settings)), active_(ShippedValues()), worker_(queue) {
+    // Without a data folder (a bare world in a test) there is nowhere to keep events.
+    if (settings_.dataDir.empty()) return;
     std::error_code ec;
-    if (!settings_.dataDir.empty()) std::filesystem::create_directories(settings_.dataDir, ec);
+    std::filesystem::create_directories(settings_.dataDir, ec);
     std::filesystem::path file = settings_.dataDir / kEventFile;
     events_.open(file, std::ios::app);
     if (!events_) spdlog::error("Analytics events cannot be written to {}", file.string());
@@ -46,7 +48,7 @@ void LocalAnalyticsService::LogEvent(std::string_view name) { LogEvent(name, {})
 void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
     nlohmann::json params = nlohmann::json::object();
     for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-    events_ << nlohmann::json{{"name", name}, {"params", params}}.dump() << '\n' << std::flush;
+    if (events_.is_open()) events_ << nlohmann::json{{"name", name}, {"params", params}}.dump() << '\n' << std::flush;
 }
 
 void LocalAnalyticsService::SetSessionTimeoutDuration(std::chrono::seconds timeout) {
@@ -80,7 +82,8 @@ void LocalAnalyticsService::FetchAsync(std::chrono::seconds cacheExpiration, std
             };
         });
     } else {
-        worker_.Run(settings_.delay, [this, file = settings_.dataDir / kRemoteConfigFile, done = std::move(done)] {
+        std::filesystem::path file = settings_.dataDir.empty() ? std::filesystem::path{} : settings_.dataDir / kRemoteConfigFile;
+        worker_.Run(settings_.delay, [this, file, done = std::move(done)] {
             return [this, answer = AskServer(file), done] {
                 --fetchesRunning_;
                 OnFetched(answer);
@@ -92,7 +95,7 @@ void LocalAnalyticsService::FetchAsync(std::chrono::seconds cacheExpiration, std
 
 LocalAnalyticsService::ServerAnswer LocalAnalyticsService::AskServer(const std::filesystem::path& file) {
     ServerAnswer answer{ShippedValues(), {}};
-    if (!std::filesystem::exists(file)) return answer;
+    if (file.empty() || !std::filesystem::exists(file)) return answer;
     std::string text;
     if (!engine::ReadTextFile(file, text)) return {{}, file.string() + ": cannot be read"};
     nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
