@@ -35,6 +35,16 @@ struct Placement {
     engine::Color color;
 };
 
+std::vector<uint8_t> Disc(int size) {
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            bool inside = std::hypot(x + 0.5f - size / 2.0f, y + 0.5f - size / 2.0f) < size / 2.0f;
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(inside ? 255 : 0)});
+        }
+    return rgba;
+}
+
 // The offscreen window, its renderer, the engine's world of sprites and the bare loop's data.
 class Scene {
 public:
@@ -47,17 +57,15 @@ public:
         if (!backend_) return;
         device_ = std::make_unique<engine::GraphicsDevice>(*backend_);
 
-        std::vector<uint8_t> rgba;
-        for (int y = 0; y < kTexture; ++y)
-            for (int x = 0; x < kTexture; ++x) {
-                bool inside = std::hypot(x - kTexture / 2.0f, y - kTexture / 2.0f) < kTexture / 2.0f;
-                rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(inside ? 255 : 0)});
-            }
-        bareTexture_ = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTexture, kTexture);
-        SDL_UpdateTexture(bareTexture_, nullptr, rgba.data(), kTexture * 4);
+        // The engine copies baked art at the detail the play area needs; the bare loop gets a
+        // texture of that size from the start.
+        int bareSize = kTexture >> engine::GraphicsDevice::DetailLevel(kHeight);
+        std::vector<uint8_t> bare = Disc(bareSize);
+        bareTexture_ = SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bareSize, bareSize);
+        SDL_UpdateTexture(bareTexture_, nullptr, bare.data(), bareSize * 4);
         SDL_SetTextureBlendMode(bareTexture_, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(bareTexture_, SDL_ScaleModeLinear);
-        sprite_ = engine::Sprite::FromTexture("ball", std::make_shared<engine::Texture>(kTexture, kTexture, rgba));
+        sprite_ = engine::Sprite::FromTexture("ball", std::make_shared<engine::Texture>(kTexture, kTexture, Disc(kTexture)));
 
         std::mt19937 random(7);
         std::uniform_real_distribution<float> x(-2.5f, 2.5f), y(-4.5f, 4.5f), angle(0, 360), channel(0.3f, 1);

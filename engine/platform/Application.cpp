@@ -118,8 +118,8 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
         if (!platform->PollEvents(world)) break;
         world.Step(seconds);
         store.Save();
-        if (drawFrames) renderSystem.Render(*device);
-        platform->EndFrame(world.time());
+        bool drawn = drawFrames && renderSystem.RenderIfChanged(*device, platform->NeedsRedraw());
+        platform->EndFrame(world.time(), drawn);
     }
     if (device && !options.screenshot.empty() && !WriteScreenshot(renderSystem, *device, options.screenshot) &&
         g_exitCode == 0)

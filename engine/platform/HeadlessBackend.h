@@ -21,7 +21,8 @@ public:
     float BeginFrame() override { return kFrameSeconds; }
     bool PollEvents(World&) override { return true; }
     RenderBackend* renderBackend() override { return render_.get(); }
-    void EndFrame(const Time&) override {}
+    bool NeedsRedraw() const override { return false; }
+    void EndFrame(const Time&, bool) override {}
     void Vibrate() override;
     void OpenURL(const std::string& url) override;
 

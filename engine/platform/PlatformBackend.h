@@ -23,8 +23,11 @@ public:
     virtual bool PollEvents(World& world) = 0;
     // Where frames are drawn; null when nothing is drawn.
     virtual RenderBackend* renderBackend() = 0;
-    // Shows the drawn frame and waits as long as the target frame rate asks.
-    virtual void EndFrame(const Time& time) = 0;
+    // The shown picture was lost (the window uncovered or resized, the play area shaking), so the
+    // frame must be drawn even if nothing in it moved.
+    virtual bool NeedsRedraw() const = 0;
+    // Shows the frame when one was drawn, then waits as long as the target frame rate asks.
+    virtual void EndFrame(const Time& time, bool drawn) = 0;
 
     // A short shake of the play area, or a log line.
     virtual void Vibrate() = 0;

@@ -4,7 +4,6 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -26,9 +25,6 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(std::string& error) {
-    // Mesa's software rasterizer (no GPU, or Xvfb) otherwise wakes a thread per core every frame,
-    // which costs more than a portrait 2D frame gains; drivers on a GPU ignore it.
-    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = std::string("Cannot open a window: ") + SDL_GetError(), false;
     videoStarted_ = true;
     window_ = SDL_CreateWindow("Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
@@ -51,10 +47,14 @@ Vec2 SdlBackend::ToScreen(int windowX, int windowY) const {
     return render_->playArea().ToScreen({static_cast<float>(windowX), static_cast<float>(windowY)}, pixelsPerPoint);
 }
 
-Vec2 SdlBackend::ShakeOffset() const {
+Vec2 SdlBackend::ShakeOffset() {
     if (!shaking_) return {};
     float t = std::chrono::duration<float>(std::chrono::steady_clock::now() - shakeStart_).count();
-    if (t >= kShakeSeconds) return {};
+    if (t >= kShakeSeconds) {
+        shaking_ = false;
+        damaged_ = true;  // one more frame puts the play area back in place
+        return {};
+    }
     float fade = 1 - t / kShakeSeconds;
     float amplitude = kShakeAmplitude * static_cast<float>(render_->width()) * fade;
     return {amplitude * std::sin(t * kShakeHertz * 2 * 3.14159265f), 0};
@@ -81,8 +81,15 @@ bool SdlBackend::PollEvents(World& world) {
                     input.PressBack();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SendApplicationFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SendApplicationFocus(false);
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: world.SendApplicationFocus(false); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: damaged_ = true; break;
+                    default: break;
+                }
                 break;
             default: break;
         }
@@ -90,9 +97,12 @@ bool SdlBackend::PollEvents(World& world) {
     return running;
 }
 
-void SdlBackend::EndFrame(const Time& time) {
+void SdlBackend::EndFrame(const Time& time, bool drawn) {
     render_->SetVSync(time.vSyncCount > 0);
-    render_->Present();
+    if (drawn) {
+        render_->Present();
+        damaged_ = false;
+    }
     pacer_.WaitForNextFrame(time.targetFrameRate > 0 ? time.targetFrameRate : displayRate_);
 }
 

@@ -3,7 +3,8 @@
 // area letter-boxed to 9:16. Mouse and touch are one pointer (SDL turns the first finger into mouse
 // events, so finger events are not read twice); Escape is back. Frames are paced by sleeping to
 // the world's target frame rate (the display's rate when there is none); vSyncCount > 0 turns
-// vertical sync on. Vibration shakes the play area for a moment.
+// vertical sync on. A frame that shows the same picture as the last is not drawn again. Vibration
+// shakes the play area for a moment.
 #include <chrono>
 #include <memory>
 
@@ -24,14 +25,16 @@ public:
     float BeginFrame() override { return pacer_.BeginFrame(); }
     bool PollEvents(World& world) override;
     RenderBackend* renderBackend() override { return render_.get(); }
-    void EndFrame(const Time& time) override;
+    bool NeedsRedraw() const override { return damaged_ || shaking_; }
+    void EndFrame(const Time& time, bool drawn) override;
     void Vibrate() override;
     void OpenURL(const std::string& url) override;
 
 private:
     // Window coordinates (points) to screen pixels of the play area, y up.
     Vec2 ToScreen(int windowX, int windowY) const;
-    Vec2 ShakeOffset() const;
+    // Where the shake puts the play area now; ends the shake when its time is up.
+    Vec2 ShakeOffset();
 
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
@@ -40,6 +43,7 @@ private:
     int displayRate_ = 60;
     std::chrono::steady_clock::time_point shakeStart_{};
     bool shaking_ = false;
+    bool damaged_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -10,6 +11,7 @@ DrawBatch& DrawList::BatchFor(const Texture* texture) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
         DrawBatch batch;
         batch.texture = texture;
+        batch.textureId = texture ? texture->id() : 0;
         batch.clip = clip;
         batch.firstVertex = static_cast<int>(vertices_.size());
         batch.firstIndex = static_cast<int>(indices_.size());
@@ -23,10 +25,41 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corner
     DrawBatch& batch = BatchFor(texture);
     int base = batch.vertexCount;
     auto packed = Vertex::PackColor(color);
-    for (size_t i = 0; i < 4; ++i) vertices_.push_back({corners[i], packed, uvs[i]});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    std::array<Vertex, 4> quad;
+    for (size_t i = 0; i < 4; ++i) quad[i] = {corners[i], packed, uvs[i]};
+    static constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+    NoteOpaqueRect(texture, quad, kQuadIndices, batch.indexCount);
+    vertices_.insert(vertices_.end(), quad.begin(), quad.end());
+    for (int i : kQuadIndices) indices_.push_back(base + i);
     batch.vertexCount += 4;
     batch.indexCount += 6;
+}
+
+void DrawList::NoteOpaqueRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              int at) {
+    if (vertices.size() != 4 || indices.size() != 6 || !clips_.empty() || (texture && !texture->opaque())) return;
+    Vec2 lo = vertices[0].position, hi = lo;
+    for (const Vertex& v : vertices) {
+        if (v.color[3] != 255) return;
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    // An axis-aligned rectangle: every corner on the bounding box's corners, the two triangles
+    // filling it.
+    for (const Vertex& v : vertices)
+        if ((v.position.x != lo.x && v.position.x != hi.x) || (v.position.y != lo.y && v.position.y != hi.y)) return;
+    float filled = 0;
+    for (size_t t = 0; t < 6; t += 3) {
+        if (indices[t] < 0 || indices[t] > 3 || indices[t + 1] < 0 || indices[t + 1] > 3 || indices[t + 2] < 0 ||
+            indices[t + 2] > 3)
+            return;
+        Vec2 a = vertices[static_cast<size_t>(indices[t])].position;
+        Vec2 b = vertices[static_cast<size_t>(indices[t + 1])].position;
+        Vec2 c = vertices[static_cast<size_t>(indices[t + 2])].position;
+        filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    float box = (hi.x - lo.x) * (hi.y - lo.y);
+    if (box > 0 && std::abs(filled - box) <= box * 1e-4f) opaqueRects_.push_back({{batches_.size() - 1, at}, lo, hi});
 }
 
 void DrawList::AddRect(const Texture* texture, Vec2 min, Vec2 max, Color color, Vec2 uvMin, Vec2 uvMax) {
@@ -38,6 +71,7 @@ void DrawList::AddRect(const Texture* texture, Vec2 min, Vec2 max, Color color, 
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     DrawBatch& batch = BatchFor(texture);
     int base = batch.vertexCount;
+    NoteOpaqueRect(texture, vertices, indices, batch.indexCount);
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (int i : indices) indices_.push_back(base + i);
     batch.vertexCount += static_cast<int>(vertices.size());
@@ -63,6 +97,13 @@ void DrawList::Clear() {
     indices_.clear();
     batches_.clear();
     clips_.clear();
+    opaqueRects_.clear();
+}
+
+DrawPosition DrawList::FirstVisible(float width, float height) const {
+    for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it)
+        if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height) return it->at;
+    return {};
 }
 
 }  // namespace engine

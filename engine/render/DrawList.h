@@ -19,11 +19,20 @@
 
 namespace engine {
 
+// A place in a draw list: a batch and an index into that batch's indices.
+struct DrawPosition {
+    size_t batch = 0;
+    int index = 0;
+    bool operator==(const DrawPosition&) const = default;
+};
+
 struct DrawBatch {
     const Texture* texture = nullptr;  // null: plain colour
+    uint64_t textureId = 0;            // tells a texture from a later one made at the same address
     std::optional<ClipRect> clip;
     int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;  // indices count from firstVertex
+    bool operator==(const DrawBatch&) const = default;
 };
 
 class DrawList {
@@ -43,6 +52,15 @@ public:
 
     void Clear();
     bool empty() const { return batches_.empty(); }
+    // Where drawing may start on a width x height screen: at the last opaque rectangle that covers
+    // all of it (a full-screen picture hides whatever was drawn before), else at the beginning.
+    DrawPosition FirstVisible(float width, float height) const;
+
+    // The same triangles, colours and textures: the same picture. The textures are not touched, so
+    // a list may be compared after its textures are gone.
+    bool operator==(const DrawList& o) const {
+        return batches_ == o.batches_ && indices_ == o.indices_ && vertices_ == o.vertices_;
+    }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
@@ -50,11 +68,19 @@ public:
 private:
     // The batch to append to: the last one when texture and clip match, else a new one.
     DrawBatch& BatchFor(const Texture* texture);
+    // Remembers an unclipped, opaque, axis-aligned rectangle about to be added at index `at` of
+    // the last batch, for FirstVisible.
+    void NoteOpaqueRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, int at);
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<DrawBatch> batches_;
     std::vector<ClipRect> clips_;
+    struct OpaqueRect {
+        DrawPosition at;
+        Vec2 min, max;
+    };
+    std::vector<OpaqueRect> opaqueRects_;  // unclipped, axis-aligned, opaque quads in draw order
 };
 
 }  // namespace engine

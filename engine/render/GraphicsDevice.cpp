@@ -1,10 +1,61 @@
 #include "engine/render/GraphicsDevice.h"
 
+#include <algorithm>
+
+#include "engine/render/OrthoView.h"
+#include "engine/render/Sprite.h"
+
 namespace engine {
 
-GraphicsDevice::~GraphicsDevice() {
+namespace {
+// World art: the view's height in sprite pixels, at the baked density.
+constexpr int kBakedScreenHeight = static_cast<int>(2 * OrthoView::kDefaultSize * Sprite::kPixelsPerUnit *
+                                                    Sprite::kTexelsPerPixel);
+
+// Half the size, rounded up; colour is averaged by alpha so that transparent pixels do not darken
+// edges. Plain pointer loops: this runs on megapixel pictures in debug builds too.
+std::vector<uint8_t> Halve(int& width, int& height, const std::vector<uint8_t>& rgba) {
+    const int w = (width + 1) / 2, h = (height + 1) / 2;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    uint8_t* o = out.data();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row0 = rgba.data() + static_cast<size_t>(2 * y) * stride;
+        const uint8_t* row1 = 2 * y + 1 < height ? row0 + stride : row0;
+        for (int x = 0; x < w; ++x, o += 4) {
+            const uint8_t* p[4] = {row0 + 8 * x, row1 + 8 * x, row0 + 8 * x, row1 + 8 * x};
+            if (2 * x + 1 < width) p[2] += 4, p[3] += 4;
+            unsigned a = 0, r = 0, g = 0, b = 0;
+            for (const uint8_t* q : p) {
+                a += q[3];
+                r += q[0] * unsigned{q[3]};
+                g += q[1] * unsigned{q[3]};
+                b += q[2] * unsigned{q[3]};
+            }
+            o[0] = static_cast<uint8_t>(a ? (r + a / 2) / a : 0);
+            o[1] = static_cast<uint8_t>(a ? (g + a / 2) / a : 0);
+            o[2] = static_cast<uint8_t>(a ? (b + a / 2) / a : 0);
+            o[3] = static_cast<uint8_t>((a + 2) / 4);
+        }
+    }
+    width = w;
+    height = h;
+    return out;
+}
+}  // namespace
+
+GraphicsDevice::~GraphicsDevice() { DropAllCopies(); }
+
+int GraphicsDevice::DetailLevel(int height) {
+    int level = 0;
+    while (height > 0 && (kBakedScreenHeight >> (level + 1)) >= height) ++level;
+    return level;
+}
+
+void GraphicsDevice::DropAllCopies() {
     for (const auto& [id, copy] : textures_)
         if (copy.handle) backend_.DestroyTexture(copy.handle);
+    textures_.clear();
 }
 
 void GraphicsDevice::DropDeadCopies() {
@@ -19,16 +70,31 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     auto it = textures_.find(texture.id());
     if (it != textures_.end()) return it->second.handle;
     DropDeadCopies();
-    TextureHandle handle = backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
+    TextureHandle handle = 0;
+    if (level_ == 0) {
+        handle = backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
+    } else {
+        int width = texture.width(), height = texture.height();
+        std::vector<uint8_t> pixels = Halve(width, height, texture.pixels());
+        for (int i = 1; i < level_ && width > 1 && height > 1; ++i) pixels = Halve(width, height, pixels);
+        handle = backend_.CreateTexture(width, height, pixels.data());
+    }
     // A failure is remembered too, so it is not retried every frame.
     textures_.emplace(texture.id(), Copy{handle, texture.lifetime()});
     return handle;
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
+    if (int level = DetailLevel(backend_.height()); level != level_) {
+        DropAllCopies();  // the window was resized: copies are made afresh at the new detail
+        level_ = level;
+    }
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    for (const DrawBatch& batch : list.batches()) {
+    DrawPosition start = list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height()));
+    for (size_t b = start.batch; b < list.batches().size(); ++b) {
+        const DrawBatch& batch = list.batches()[b];
+        int skipped = b == start.batch ? start.index : 0;
         TextureHandle texture = 0;
         if (batch.texture) {
             texture = HandleOf(*batch.texture);
@@ -37,8 +103,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
         backend_.DrawTriangles(texture,
                                std::span(vertices).subspan(static_cast<size_t>(batch.firstVertex),
                                                            static_cast<size_t>(batch.vertexCount)),
-                               std::span(indices).subspan(static_cast<size_t>(batch.firstIndex),
-                                                          static_cast<size_t>(batch.indexCount)),
+                               std::span(indices).subspan(static_cast<size_t>(batch.firstIndex + skipped),
+                                                          static_cast<size_t>(batch.indexCount - skipped)),
                                batch.clip ? &*batch.clip : nullptr);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
 // backend copy the first time it is drawn and dropping the copies of textures that are gone.
+// Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
+// Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
+// filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
 #include <cstdint>
 #include <unordered_map>
 
@@ -19,6 +22,9 @@ public:
     RenderBackend& backend() { return backend_; }
     void Draw(const DrawList& list);
 
+    // How many times copies are halved for a play area `height` pixels high.
+    static int DetailLevel(int height);
+
 private:
     struct Copy {
         TextureHandle handle;
@@ -27,9 +33,11 @@ private:
     TextureHandle HandleOf(const Texture& texture);
     // Frees the copies of destroyed textures; run when a texture is added, which is rare.
     void DropDeadCopies();
+    void DropAllCopies();
 
     RenderBackend& backend_;
     std::unordered_map<uint64_t, Copy> textures_;
+    int level_ = 0;
 };
 
 }  // namespace engine

@@ -70,11 +70,30 @@ void RenderSystem::BuildFrame(DrawList& list) {
     for (const OverlayEntry& e : overlays_) e.overlay->DrawOverlay(list);
 }
 
+Color RenderSystem::Background() const {
+    const Camera* camera = Camera::main();
+    return camera ? camera->backgroundColor() : Color{0, 0, 0, 1};
+}
+
+void RenderSystem::Draw(GraphicsDevice& device, Color background) {
+    device.backend().Clear(background);
+    device.Draw(list_);
+    std::swap(list_, drawnList_);
+    drawnBackground_ = background;
+    drawnOnce_ = true;
+}
+
 void RenderSystem::Render(GraphicsDevice& device) {
     BuildFrame(list_);
-    const Camera* camera = Camera::main();
-    device.backend().Clear(camera ? camera->backgroundColor() : Color{0, 0, 0, 1});
-    device.Draw(list_);
+    Draw(device, Background());
+}
+
+bool RenderSystem::RenderIfChanged(GraphicsDevice& device, bool force) {
+    BuildFrame(list_);
+    Color background = Background();
+    if (!force && drawnOnce_ && background == drawnBackground_ && list_ == drawnList_) return false;
+    Draw(device, background);
+    return true;
 }
 
 }  // namespace engine

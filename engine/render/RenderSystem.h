@@ -34,15 +34,25 @@ public:
     void BuildFrame(DrawList& list);
     // Clears with the camera's background and draws the frame.
     void Render(GraphicsDevice& device);
+    // The same, unless the frame is the picture drawn last and `force` is false: a window needs
+    // no new picture while nothing moves (an idle screen). True when it drew.
+    bool RenderIfChanged(GraphicsDevice& device, bool force);
 
 private:
     struct OverlayEntry {
         Overlay* overlay;
         int order;
     };
+    Color Background() const;
+    // Draws list_ and keeps it as the last picture.
+    void Draw(GraphicsDevice& device, Color background);
+
     World& world_;
     std::vector<OverlayEntry> overlays_;
     DrawList list_;
+    DrawList drawnList_;
+    Color drawnBackground_;
+    bool drawnOnce_ = false;
 };
 
 }  // namespace engine

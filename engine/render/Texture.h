@@ -19,6 +19,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Every pixel fully opaque: what it covers need not be drawn.
+    bool opaque() const { return opaque_; }
     // Unique for the run, so a backend can key its copies even after this texture is gone.
     uint64_t id() const { return id_; }
     // Expires when the texture is destroyed.
@@ -29,6 +31,7 @@ private:
     int height_;
     std::vector<uint8_t> pixels_;
     uint64_t id_;
+    bool opaque_;
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 

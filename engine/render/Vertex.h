@@ -13,6 +13,7 @@ struct Vertex {
     Vec2 uv;                        // 0..1 across the texture, v = 0 at its top row
 
     static std::array<uint8_t, 4> PackColor(Color c);
+    bool operator==(const Vertex&) const = default;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -75,6 +77,53 @@ TEST(DrawListTest, ARectMapsTheTopOfTheTextureToTheTopOfTheScreen) {
     EXPECT_EQ(v[2].position, (Vec2{4, 2}));
     EXPECT_EQ(v[2].uv, (Vec2{1, 0}));
     EXPECT_EQ(v[0].color, (std::array<uint8_t, 4>{255, 0, 0, 128}));
+}
+
+TEST(DrawListTest, AnOpaqueFullScreenRectangleHidesWhatCameBefore) {
+    Texture solid(1, 1, {10, 20, 30, 255}), seeThrough(1, 1, {10, 20, 30, 254});
+    const Vec2 screen{540, 960};
+    const std::array<Vec2, 4> turned{Vec2{270, -400}, Vec2{1000, 480}, Vec2{270, 1400}, Vec2{-500, 480}};
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> cover;
+        bool hides;
+    } cases[] = {
+        {"opaque picture", [&](DrawList& l) { l.AddRect(&solid, {0, 0}, screen, {}); }, true},
+        {"larger than the screen", [&](DrawList& l) { l.AddRect(&solid, {-10, -10}, {600, 1000}, {}); }, true},
+        {"plain opaque colour", [&](DrawList& l) { l.AddRect(nullptr, {0, 0}, screen, {0, 0, 0, 1}); }, true},
+        {"as triangles, as the UI submits them",
+         [&](DrawList& l) {
+             const auto white = Vertex::PackColor({1, 1, 1, 1});
+             const Vertex v[4] = {{{0, 0}, white, {0, 1}}, {{540, 0}, white, {1, 1}}, {{0, 960}, white, {0, 0}},
+                                  {{540, 960}, white, {1, 0}}};
+             const int i[6] = {0, 1, 2, 2, 1, 3};
+             l.AddTriangles(&solid, v, i);
+         },
+         true},
+        {"translucent tint", [&](DrawList& l) { l.AddRect(&solid, {0, 0}, screen, {1, 1, 1, 0.99f}); }, false},
+        {"picture with holes", [&](DrawList& l) { l.AddRect(&seeThrough, {0, 0}, screen, {}); }, false},
+        {"short of an edge", [&](DrawList& l) { l.AddRect(&solid, {0, 1}, screen, {}); }, false},
+        {"turned, not a rectangle on screen", [&](DrawList& l) { l.AddQuad(&solid, turned, kUnitUvs, {}); }, false},
+        {"clipped",
+         [&](DrawList& l) {
+             l.PushClip({{0, 0}, screen});
+             l.AddRect(&solid, {0, 0}, screen, {});
+             l.PopClip();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.AddRect(&solid, {0, 0}, {10, 10}, {});
+        list.AddRect(&seeThrough, {0, 0}, {10, 10}, {});
+        size_t batches = list.batches().size();
+        int index = list.batches().back().indexCount;
+        c.cover(list);
+        list.AddRect(&seeThrough, {0, 0}, {10, 10}, {});
+        DrawPosition expected = c.hides ? DrawPosition{batches - 1, index} : DrawPosition{};
+        if (c.hides && list.batches().size() > batches) expected = {batches, 0};
+        EXPECT_EQ(list.FirstVisible(screen.x, screen.y), expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
-// Backend copies of textures: made on first draw, once; dropped after the texture is gone.
+// What reaches the backend: texture copies made on first draw, once, and dropped after the texture
+// is gone; one call per batch; no frame at all while the picture stays the same.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <set>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -11,14 +20,16 @@ namespace {
 // Counts what the device asks of it.
 class CountingBackend final : public RenderBackend {
 public:
-    int width() const override { return 540; }
-    int height() const override { return 960; }
-    TextureHandle CreateTexture(int, int, const uint8_t*) override {
+    int width() const override { return playHeight * 9 / 16; }
+    int height() const override { return playHeight; }
+    TextureHandle CreateTexture(int w, int h, const uint8_t* rgba) override {
         live.insert(++made);
+        lastSize = {w, h};
+        lastPixels.assign(rgba, rgba + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         return static_cast<TextureHandle>(made);
     }
     void DestroyTexture(TextureHandle texture) override { live.erase(static_cast<int>(texture)); }
-    void Clear(Color) override {}
+    void Clear(Color) override { ++clears; }
     void DrawTriangles(TextureHandle, std::span<const Vertex>, std::span<const int> indices, const ClipRect*) override {
         ++calls;
         triangles += static_cast<int>(indices.size()) / 3;
@@ -26,8 +37,11 @@ public:
     bool ReadPixels(std::vector<uint8_t>&) override { return false; }
     void Present() override {}
 
-    int made = 0, calls = 0, triangles = 0;
+    int playHeight = 960;
+    int made = 0, calls = 0, triangles = 0, clears = 0;
     std::set<int> live;
+    std::array<int, 2> lastSize{};
+    std::vector<uint8_t> lastPixels;
 };
 
 std::unique_ptr<Texture> Pixel() { return std::make_unique<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}); }
@@ -49,6 +63,42 @@ TEST(GraphicsDeviceTest, ATextureIsCopiedOnceAndEachBatchIsOneCall) {
     EXPECT_EQ(backend.triangles, 12);
 }
 
+TEST(GraphicsDeviceTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    auto a = Pixel(), b = Pixel();
+    DrawList list;
+    list.AddRect(a.get(), {0, 0}, {10, 10}, {});
+    list.AddRect(b.get(), {0, 0}, {10, 10}, {});
+    list.AddRect(b.get(), {0, 0}, {540, 960}, {});  // the home screen's backdrop
+    list.AddRect(b.get(), {0, 0}, {10, 10}, {});
+    device.Draw(list);
+    EXPECT_EQ(backend.calls, 1);
+    EXPECT_EQ(backend.triangles, 4);
+    EXPECT_EQ(backend.made, 1) << "a hidden texture is not even copied";
+}
+
+TEST(GraphicsDeviceTest, CopiesAreHalvedForASmallPlayAreaAndMadeAgainWhenItGrows) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    // Opaque red beside clear black: the halved pixel is half-transparent red, not a darker red.
+    Texture edge(2, 1, {255, 0, 0, 255, 0, 0, 0, 0});
+    const struct {
+        int playHeight;
+        std::array<int, 2> size;
+    } cases[] = {{960, {1, 1}}, {1920, {2, 1}}, {480, {1, 1}}};
+    for (const auto& c : cases) {
+        backend.playHeight = c.playHeight;
+        DrawQuads(device, {&edge});
+        EXPECT_EQ(backend.lastSize, c.size) << c.playHeight;
+        EXPECT_EQ(backend.live.size(), 1u) << "the old copy goes";
+    }
+    EXPECT_EQ(backend.lastPixels, (std::vector<uint8_t>{255, 0, 0, 128}));
+    EXPECT_EQ(GraphicsDevice::DetailLevel(960), 1);
+    EXPECT_EQ(GraphicsDevice::DetailLevel(1080), 0);
+    EXPECT_EQ(GraphicsDevice::DetailLevel(480), 2);
+}
+
 TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevice) {
     CountingBackend backend;
     {
@@ -60,6 +110,40 @@ TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevic
         EXPECT_EQ(backend.live, (std::set<int>{2}));
     }
     EXPECT_TRUE(backend.live.empty());
+}
+
+TEST(GraphicsDeviceTest, AnUnchangedPictureIsNotDrawnAgain) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    World world;
+    auto& renderSystem = world.System<RenderSystem>();
+    Camera* camera = world.CreateGameObject("Main Camera")->AddComponent<Camera>();
+    auto* renderer = world.CreateGameObject("tooth")->AddComponent<SpriteRenderer>();
+    std::shared_ptr<Texture> pixels = Pixel();
+    auto sprite = Sprite::FromTexture("tooth", pixels);
+    renderer->SetSprite(sprite.get());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool force;
+        bool drawn;
+    } steps[] = {
+        {"the first frame", [] {}, false, true},
+        {"nothing", [] {}, false, false},
+        {"a move", [&] { renderer->transform().SetPosition({1, 0, 0}); }, false, true},
+        {"a tint", [&] { renderer->SetColor({1, 0, 0, 1}); }, false, true},
+        {"the background", [&] { camera->SetBackgroundColor({1, 1, 1, 1}); }, false, true},
+        {"new pixels at the same place", [&] { sprite->texture = Pixel(); }, false, true},
+        {"nothing, forced (the window was uncovered)", [] {}, true, true},
+        {"nothing again", [] {}, false, false},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        int clears = backend.clears;
+        EXPECT_EQ(renderSystem.RenderIfChanged(device, step.force), step.drawn) << step.change;
+        EXPECT_EQ(backend.clears - clears, step.drawn ? 1 : 0) << step.change;
+    }
 }
 
 }  // namespace
