@@ -6,6 +6,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/OrthoView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
@@ -20,6 +23,10 @@ constexpr double kSettleSeconds = 0.3;  // a child waits until the tray has stop
 float HandSpeed() { return engine::Application::options().headless ? 12.0f : 3.5f; }
 constexpr float kRubRadius = 0.12f;
 constexpr double kGiveUpSeconds = 60;
+constexpr double kRetrySeconds = 2.0;  // rubbing without effect this long: lift and try again
+constexpr double kLookSeconds = 0.6;  // real time a button must show before the bot taps it
+// What the bot taps, most urgent first: decline the ad, close a popup, pick a patient.
+constexpr const char* kTapOrder[] = {"OnClickNoThanks", "OnClickClose", "OnClickCancel", "OnClickCharUI"};
 
 SceneController* FindScene(engine::World& world) {
     return SceneController::Exists() ? SceneController::Instance() : world.FindObjectOfType<SceneController>();
@@ -39,7 +46,11 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::OnTreatmentFinished() {
     ++finished_;
     spdlog::info("Autoplay: treatment {} finished", finished_);
-    if (finished_ >= LaunchOptions::Get().treatments) engine::Application::Quit(0);
+}
+
+bool AutoPlayer::Home(SceneController& scene) const {
+    engine::GameObject* home = scene._homeUI.get();
+    return home && home->activeInHierarchy();
 }
 
 void AutoPlayer::Step(engine::FramePhase phase) {
@@ -51,15 +62,70 @@ void AutoPlayer::Step(engine::FramePhase phase) {
         hooked_ = true;
         lastProgressAt_ = world_.time().time;
     }
+    if (releasePending_) {
+        Point(pointer_, false, true);
+        releasePending_ = false;
+        return;
+    }
     Character* patient = scene->_currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
     ProgressBar* bar = scene->_progressBar.get();
-    Watch(current, bar ? bar->percent() : 0);
-    if (!current) return;
-    if (state_ == State::Waiting)
-        Wait(current);
-    else
+    Watch(current, bar ? bar->percent() : finished_);
+    if (state_ == State::Holding) {
         Hold(current);
+        return;
+    }
+    if (finished_ >= LaunchOptions::Get().treatments && Home(*scene)) {
+        engine::Application::Quit(0);
+        return;
+    }
+    if (engine::Button* button = ButtonToTap()) {
+        Tap(*button);
+        return;
+    }
+    aimed_.reset();
+    if (current && !Home(*scene)) Wait(current);
+}
+
+engine::Button* AutoPlayer::ButtonToTap() {
+    std::vector<engine::Button*> buttons = world_.FindObjectsOfType<engine::Button>();
+    for (const char* method : kTapOrder) {
+        std::vector<engine::Button*> choices;
+        for (engine::Button* b : buttons) {
+            if (!b->IsInteractable() || !OnTop(*b)) continue;
+            for (const auto& call : b->onClick())
+                if (call.method == method) choices.push_back(b);
+        }
+        if (choices.empty()) continue;
+        if (engine::Button* kept = aimed_.get(); kept && std::find(choices.begin(), choices.end(), kept) != choices.end())
+            return kept;
+        return choices[static_cast<size_t>(world_.random().Range(0, static_cast<int>(choices.size())))];
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::OnTop(engine::Button& button) {
+    engine::Vec3 at = button.transform().position();
+    engine::Graphic* hit = world_.System<engine::CanvasSystem>().Raycast({at.x, at.y});
+    return hit && hit->transform().IsChildOf(&button.transform());
+}
+
+void AutoPlayer::Tap(engine::Button& button) {
+    double now = world_.time().unscaledTime;
+    if (aimed_.get() != &button) {
+        // Look first: popups and screens animate in before they listen.
+        aimed_ = &button;
+        aimedSince_ = now;
+        return;
+    }
+    if (now - aimedSince_ < kLookSeconds) return;
+    engine::Vec3 at = button.transform().position();
+    // UI objects sit in screen pixels: the press goes straight there.
+    engine::Input::Get().Press({at.x, at.y});
+    pointer_ = engine::OrthoView::Current().ScreenToWorld({at.x, at.y});
+    releasePending_ = true;
+    aimed_.reset();
+    lastProgressAt_ = world_.time().time;
 }
 
 void AutoPlayer::Watch(InstrumentsController* current, float progress) {
@@ -83,6 +149,7 @@ void AutoPlayer::Wait(InstrumentsController* current) {
     }
     if (now - stillSince_ < kSettleSeconds || !current->gameObject().activeInHierarchy()) return;
     pointer_ = at;
+    pickedAt_ = now;
     held_ = current;
     state_ = State::Holding;
     Point(pointer_, true, false);
@@ -91,14 +158,16 @@ void AutoPlayer::Wait(InstrumentsController* current) {
 void AutoPlayer::Hold(InstrumentsController* current) {
     SceneController* scene = FindScene(world_);
     InstrumentsController* held = held_.get();
-    if (held != current || scene->GetPickingInstrument() != held) {
+    if (!held || held != current || scene->GetPickingInstrument() != held) {
         // The press missed or the step moved on: let go and look again.
         Point(pointer_, false, true);
         state_ = State::Waiting;
         stillSince_ = world_.time().time;
         return;
     }
-    if (held->IsComplete()) {
+    // Sliding onto the next tooth and off the first stops the work until a fresh touch: a child
+    // lifts the instrument and starts again.
+    if (held->IsComplete() || world_.time().time - std::max(lastProgressAt_, pickedAt_) > kRetrySeconds) {
         Point(pointer_, false, true);
         state_ = State::Waiting;
         stillSince_ = world_.time().time;

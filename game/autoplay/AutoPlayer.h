@@ -1,13 +1,19 @@
 #pragma once
-// The autoplay bot: plays a treatment the way a child would, from the instrument's own hint. It
-// takes the current instrument once it rests on the tray, drags it to the hinted target, rubs there
-// until the target is treated, follows the hint to the next one, and lets go when the instrument is
-// done. It feeds the pointer between frames, as the platform does, and fails the run when nothing
-// has moved on for a minute of game time.
+// The autoplay bot: plays the game the way a child would. On the home screen it taps a patient card;
+// in the treatment room it takes the current instrument once it rests on the tray, drags it to the
+// target the instrument's own hint names, rubs there until the target is treated, follows the hint
+// to the next one and lets go when the instrument is done; on the reward screen it declines the
+// advertisement, and it closes any popup in its way. It taps only buttons it can see on top. It
+// feeds the pointer between frames, as the platform does, quits once its treatments are done and
+// it is home again, and fails the run when nothing has moved on for a minute of game time.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 
 class InstrumentsController;
+class SceneController;
+namespace engine {
+class Button;
+}
 
 class AutoPlayer final : public engine::WorldSystem {
 public:
@@ -24,6 +30,11 @@ private:
     void Wait(InstrumentsController* current);
     void Hold(InstrumentsController* current);
     void Point(engine::Vec3 world, bool press, bool release);
+    // The button a child would tap now, if any: a popup's first, then a card.
+    engine::Button* ButtonToTap();
+    bool OnTop(engine::Button& button);
+    void Tap(engine::Button& button);
+    bool Home(SceneController& scene) const;
 
     engine::World& world_;
     State state_ = State::Waiting;
@@ -32,8 +43,12 @@ private:
     engine::Vec3 lastSeen_;
     double stillSince_ = 0;
     double lastProgressAt_ = 0;
+    double pickedAt_ = 0;
     const void* lastInstrument_ = nullptr;
     float lastPercent_ = -1;
     int finished_ = 0;
+    engine::Ref<engine::Button> aimed_;
+    double aimedSince_ = 0;
+    bool releasePending_ = false;
     bool hooked_ = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIEventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 #include "game/frame/AudioManager.h"
@@ -153,7 +154,8 @@ void SceneController::ShowTrashTray(bool isShow) {
 }
 
 void SceneController::CheckGetInstrument() {
-    if (_pickingInstrument) return;
+    // A press that a button or a popup took is not a press on the room behind it.
+    if (_pickingInstrument || engine::UIEventSystem::Get().IsPointerOverUI()) return;
     Vec3 world = engine::Input::Get().pointerWorldPosition();
     engine::Collider2D* hit = gameObject().world().System<engine::PhysicsSystem>().OverlapPoint({world.x, world.y}, _instrumentLayer);
     if (!hit) return;
