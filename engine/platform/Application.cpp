@@ -4,6 +4,7 @@
 #include <memory>
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
@@ -96,6 +97,8 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
                         : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     World world(seed);
     world.System<Input>();
+    if (std::unique_ptr<AudioDevice> sound = platform->CreateAudioDevice())
+        world.System<AudioSystem>().UseDevice(std::move(sound));
     RenderSystem& renderSystem = world.System<RenderSystem>();
     SceneManager& scenes = world.System<SceneManager>();
     scenes.onLoadFailed = [](const std::vector<std::string>& errors) {

@@ -21,6 +21,8 @@ public:
     float BeginFrame() override { return kFrameSeconds; }
     bool PollEvents(World&) override { return true; }
     RenderBackend* renderBackend() override { return render_.get(); }
+    // Headless runs are not heard: the audio system keeps its recording device.
+    std::unique_ptr<AudioDevice> CreateAudioDevice() override { return nullptr; }
     bool NeedsRedraw() const override { return false; }
     void EndFrame(const Time&, bool) override {}
     void Vibrate() override;

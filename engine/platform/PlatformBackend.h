@@ -1,8 +1,10 @@
 #pragma once
 // What the frame loop needs from the machine it runs on: frame timing, input and application
 // events, somewhere to draw, and the device services (vibration, the URL opener).
+#include <memory>
 #include <string>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ public:
     virtual bool PollEvents(World& world) = 0;
     // Where frames are drawn; null when nothing is drawn.
     virtual RenderBackend* renderBackend() = 0;
+    // The sound card to play the mixer on; null when the game is not heard.
+    virtual std::unique_ptr<AudioDevice> CreateAudioDevice() = 0;
     // The shown picture was lost (the window uncovered or resized, the play area shaking), so the
     // frame must be drawn even if nothing in it moved.
     virtual bool NeedsRedraw() const = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Screen.h"
 
@@ -105,6 +106,8 @@ void SdlBackend::EndFrame(const Time& time, bool drawn) {
     }
     pacer_.WaitForNextFrame(time.targetFrameRate > 0 ? time.targetFrameRate : displayRate_);
 }
+
+std::unique_ptr<AudioDevice> SdlBackend::CreateAudioDevice() { return std::make_unique<SdlAudioDevice>(); }
 
 void SdlBackend::Vibrate() {
     shaking_ = true;

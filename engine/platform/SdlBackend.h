@@ -25,6 +25,7 @@ public:
     float BeginFrame() override { return pacer_.BeginFrame(); }
     bool PollEvents(World& world) override;
     RenderBackend* renderBackend() override { return render_.get(); }
+    std::unique_ptr<AudioDevice> CreateAudioDevice() override;
     bool NeedsRedraw() const override { return damaged_ || shaking_; }
     void EndFrame(const Time& time, bool drawn) override;
     void Vibrate() override;

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/SdlAudioDevice.h"
+#include "engine/platform/SdlAudioDevice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/audio/SdlAudioDevice.h"
+#include "engine/platform/SdlAudioDevice.h"
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
