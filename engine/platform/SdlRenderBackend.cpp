@@ -12,7 +12,8 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, s
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) return error = std::string("Cannot draw with OpenGL: ") + SDL_GetError(), nullptr;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    // Untextured triangles (plain-colour panels, dim veils) take the draw blend mode: blend their alpha.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer));
     backend->Layout();
     return backend;

@@ -92,6 +92,17 @@ TEST_F(OffscreenDrawTest, AlphaBlendsOverWhatIsBelowAndTheBackgroundFills) {
     ExpectColor(PixelAt(5, 955), {0, 255, 0}, "camera background");
 }
 
+TEST_F(OffscreenDrawTest, APlainColourRectBlendsItsAlpha) {
+    // Untextured triangles, as a popup's dim veil draws: half black over white is grey, not black.
+    struct Veil final : Overlay {
+        void DrawOverlay(DrawList& list) override { list.AddRect(nullptr, {0, 0}, {540, 960}, {0, 0, 0, 0.5f}); }
+    } veil;
+    camera->SetBackgroundColor({1, 1, 1, 1});
+    world.System<RenderSystem>().AddOverlay(veil);
+    ExpectColor(PixelAt(270, 480), {128, 128, 128}, "half black over white");
+    world.System<RenderSystem>().RemoveOverlay(veil);
+}
+
 TEST_F(OffscreenDrawTest, ALineAndAClippedOverlayDraw) {
     struct ClippedBar final : Overlay {
         void DrawOverlay(DrawList& list) override {
