@@ -6,8 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Application.h"
-#include "game/frame/LaunchOptions.h"
+#include "BotRun.h"
 #include "game/screens/EndGameUI.h"
 
 namespace fs = std::filesystem;
@@ -35,16 +34,7 @@ private:
 TEST(HomeLoopTest, ThreeTreatmentsFromAFreshInstallPayTheirBaseRewards) {
     fs::path data = fs::temp_directory_path() / ("home_loop_" + std::to_string(::getpid()));
     fs::remove_all(data);
-    engine::AppOptions options;
-    options.headless = true;
-    options.seed = 7;
-    options.seedGiven = true;
-    options.frames = 60 * 60 * 10;
-    options.dataDir = data;
-    options.contentDir = DENTIST_CONTENT_DIR;
-    LaunchOptions::Get() = {.autoplay = true, .treatments = 3};
-    int code = engine::Application::Run(options, [](engine::World& world) { world.System<RewardWatcher>(); });
-    LaunchOptions::Get() = {};
+    int code = RunBot(data, 7, {.treatments = 3}, [](engine::World& world) { world.System<RewardWatcher>(); });
     ASSERT_EQ(code, 0);
 
     ASSERT_EQ(RewardWatcher::rewards.size(), 3u);

@@ -6,10 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "BotRun.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/data/SettingsStore.h"
-#include "engine/platform/Application.h"
-#include "game/frame/LaunchOptions.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
@@ -63,17 +61,7 @@ int CountSound(const std::string& clip) {
 TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
     fs::path data = fs::temp_directory_path() / ("playthrough_" + std::to_string(::getpid()));
     fs::remove_all(data);
-    engine::AppOptions options;
-    options.headless = true;
-    options.seed = 1;
-    options.seedGiven = true;
-    options.frames = 60 * 600;
-    options.dataDir = data;
-    options.contentDir = DENTIST_CONTENT_DIR;
-    LaunchOptions::Get() = {.patient = 0, .autoplay = true, .treatments = 1};
-
-    int code = engine::Application::Run(options, [](engine::World& world) { world.System<Observer>(); });
-    LaunchOptions::Get() = {};
+    int code = RunBot(data, 1, {.patient = 0}, [](engine::World& world) { world.System<Observer>(); });
     ASSERT_EQ(code, 0);
 
     // The small steps in plan order, each filling its bar.

@@ -1,0 +1,24 @@
+#pragma once
+// Runs the whole game headless in this process with the autoplay bot, the way `dentist --headless
+// --autoplay` does, for up to ten minutes of game time; returns the exit code.
+#include <filesystem>
+#include <functional>
+
+#include "engine/platform/Application.h"
+#include "game/frame/LaunchOptions.h"
+
+inline int RunBot(const std::filesystem::path& dataDir, uint64_t seed, LaunchOptions launch,
+                  const std::function<void(engine::World&)>& onStarted) {
+    engine::AppOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.seedGiven = true;
+    options.frames = 60 * 60 * 10;
+    options.dataDir = dataDir;
+    options.contentDir = DENTIST_CONTENT_DIR;
+    launch.autoplay = true;
+    LaunchOptions::Get() = launch;
+    int code = engine::Application::Run(options, onStarted);
+    LaunchOptions::Get() = {};
+    return code;
+}
