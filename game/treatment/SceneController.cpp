@@ -31,6 +31,7 @@
 #include "game/treatment/DoneStepEffect.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/Tray.h"
+#include "game/treatment/TutHand.h"
 #include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
@@ -49,6 +50,7 @@ DEFINE_COMPONENT(SceneController) {
     t.Field("_chair", &SceneController::_chair);
     t.Field("_lightOn", &SceneController::_lightOn);
     t.Field("_handTut", &SceneController::_handTut);
+    t.Field("_handTutUI", &SceneController::_handTutUI);
     t.Field("_endGameStarEffect", &SceneController::_endGameStarEffect);
     t.Field("_blackMask", &SceneController::_blackMask);
     t.Field("_progressBar", &SceneController::_progressBar);
@@ -257,6 +259,7 @@ void SceneController::ShowHomeUI() {
     SetActive(_homeUI, true);
     LoadCharacterUI();
     if (EndGameUI* reward = _endGameUI.get()) reward->gameObject().SetActive(false);
+    SetupHandTutUI();
 }
 
 void SceneController::LoadCharacterUI() {
@@ -349,13 +352,78 @@ void SceneController::CheckHandTut(float time) {
 
 engine::Routine SceneController::WaitHandTut(float time) {
     co_await engine::WaitForSeconds(time);
-    // Where the hand points and its gesture come with the guide hand.
+    CalculateTutHand();
+}
+
+void SceneController::CalculateTutHand() {
+    Character* patient = _currentCharacter.get();
+    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
+    if (!current || current->_isPicking) return;
+    // The instruments with special gestures (debris and pulled teeth to the bin, implants, cotton,
+    // antiseptic, brackets) add their cases with their procedures; every other one points from
+    // itself to its next target.
+    std::vector<Vec3> points = current->GetTutPos();
+    if (points.size() < 2) return;
+    ShowHandTutEffect(points[0], points[1]);
+}
+
+void SceneController::ShowHandTutEffect(Vec3 firstPos, Vec3 defaultPos) {
+    engine::Transform* hand = _handTut.get();
+    if (!hand) return;
+    hand->gameObject().SetActive(true);
+    hand->SetPosition(firstPos);
+    if (auto* tut = hand->gameObject().GetComponent<TutHand>()) tut->ShowAnim();
+    Character* patient = _currentCharacter.get();
+    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
+    bool knife = current && current->Type() == Configs::INSTRUMENT_TYPE::KNIFE;
+    Vec3 end = knife ? defaultPos + Vec3{0, 0.5f, 0} : defaultPos;
+    auto& tweens = Tweens();
+    _handTutSequency = tweens.NewSequence();
+    _handTutSequency.SetTarget(this);
+    _handTutSequency.AppendInterval(0.7f);
+    _handTutSequency.Append(engine::DOMove(tweens, *hand, end, 1).SetEase(engine::Ease::OutCubic));
+    if (knife) {
+        _handTutSequency.AppendInterval(0.4f);
+        _handTutSequency.Append(engine::DOMove(tweens, *hand, end - Vec3{0, 1, 0}, 0.7f).SetEase(engine::Ease::OutCubic));
+    }
+    _handTutSequency.AppendInterval(1);
+    _handTutSequency.OnComplete([this, firstPos, defaultPos] { ShowHandTutEffect(firstPos, defaultPos); });
 }
 
 void SceneController::DiscardHandTut() {
+    _handTutSequency.Kill();
     _checkTut.Stop();
     _checkTut = {};
+    if (engine::Transform* hand = _handTut.get()) Tweens().Kill(hand);
     ShowHandTut(false);
+}
+
+void SceneController::SetupHandTutUI() {
+    engine::Transform* hand = _handTutUI.get();
+    _handTutUISequence.Kill();
+    _handTutUISequence = {};
+    if (!hand) return;
+    hand->gameObject().SetActive(false);
+    if (!UserData::Instance()->IsFirstOpen()) return;
+    auto& tweens = Tweens();
+    _handTutUISequence = tweens.NewSequence();
+    _handTutUISequence.SetTarget(this);
+    _handTutUISequence.Append(engine::DOLocalMove(tweens, *hand, {100, -100, 0}, 1).SetDelay(0.5f).OnComplete([this] {
+        if (engine::Transform* h = _handTutUI.get()) h->gameObject().SetActive(true);
+    }));
+    _handTutUISequence.Append(engine::DOLocalMove(tweens, *hand, {-75, 120, 0}, 1).OnComplete([this] {
+        engine::Transform* h = _handTutUI.get();
+        auto* anim = h ? h->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
+        if (!anim) return;
+        if (engine::TrackEntry* tap = anim->state().SetAnimation(0, "animation", false))
+            tap->complete.Add(this, &SceneController::HandTutAnimComplete);
+    }));
+    _handTutUISequence.SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void SceneController::HandTutAnimComplete(engine::TrackEntry* entry) {
+    entry->complete.Remove(this, &SceneController::HandTutAnimComplete);
+    if (engine::Transform* hand = _handTutUI.get()) hand->gameObject().SetActive(false);
 }
 
 void SceneController::ShowHandTut(bool isShow) {

@@ -4,6 +4,7 @@
 // It also holds what the procedures reach through it: patient, progress bar, trash tray, overlay.
 #include <vector>
 
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Multicast.h"
 #include "engine/data/Prefab.h"
 #include "engine/tween/Sequence.h"
@@ -35,6 +36,7 @@ public:
     engine::Ref<engine::Transform> _chair;
     engine::Ref<engine::GameObject> _lightOn;
     engine::Ref<engine::Transform> _handTut;
+    engine::Ref<engine::Transform> _handTutUI;
     const engine::Prefab* _endGameStarEffect = nullptr;
     engine::Ref<engine::GameObject> _blackMask;
     engine::Ref<ProgressBar> _progressBar;
@@ -79,6 +81,10 @@ public:
     void CheckHandTut(float time);
     void DiscardHandTut();
     void ShowHandTut(bool isShow);
+    // One gesture from `firstPos` to `defaultPos` (world positions), repeated until discarded.
+    void ShowHandTutEffect(engine::Vec3 firstPos, engine::Vec3 defaultPos);
+    // The home screen's hand for first-time players.
+    void SetupHandTutUI();
 
 private:
     void LoadCharacter();
@@ -91,9 +97,13 @@ private:
     engine::Routine DelayShowTray();
     engine::Routine DelayReset();
     engine::Routine WaitHandTut(float time);
+    void CalculateTutHand();
+    void HandTutAnimComplete(engine::TrackEntry* entry);
 
     engine::Sequence _sequence;
     engine::Vec3 _defaultChairScale{1, 1, 1};
     unsigned _instrumentLayer = 0;
     engine::RoutineHandle _checkTut;
+    engine::Sequence _handTutSequency;
+    engine::Sequence _handTutUISequence;
 };

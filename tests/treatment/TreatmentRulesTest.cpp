@@ -10,6 +10,7 @@
 #include "engine/render/OrthoView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/frame/UserData.h"
 #include "game/teeth/DirtyTooth.h"
 #include "game/teeth/ToothBrush.h"
 #include "game/treatment/BigStep.h"
@@ -147,4 +148,39 @@ TEST_F(TreatmentRulesTest, AnInstrumentOutsideTheStageIsNotItsLast) {
     EXPECT_TRUE(patient->IsLastInstrument(brush));
     InstrumentsController* tartar = patient->_listBigStep[1]->SmallStep[0].get();
     EXPECT_FALSE(patient->IsLastInstrument(tartar));
+}
+
+TEST_F(TreatmentRulesTest, TheGuideHandShowsAfterThreeSecondsAndGoesWhenTheBrushIsTaken) {
+    engine::GameObject& hand = scene->_handTut->gameObject();
+    ToothBrush* brush = Brush();
+    EXPECT_FALSE(hand.activeSelf());
+    Seconds(0.6);  // three seconds after the stage came onto the tray
+    ASSERT_TRUE(hand.activeSelf());
+    EXPECT_NEAR(Vec3::Distance(hand.transform().position(), brush->transform().position()), 0, 1e-3);
+    Seconds(0.7 + 1.0);  // the pause, then the drag to the brush's next tooth
+    EXPECT_NEAR(Vec3::Distance(hand.transform().position(), brush->GetTargetPos()), 0, 0.05);
+
+    auto& input = engine::Input::Get();
+    input.Press(Screen(brush->transform().position()));
+    world->Step(kFrame);
+    EXPECT_FALSE(hand.activeSelf());
+    input.Release(Screen(brush->transform().position()));
+    Seconds(0.3 + 1.9);  // the flight home, then not quite the two seconds of the re-armed wait
+    EXPECT_FALSE(hand.activeSelf());
+    Seconds(0.2);
+    EXPECT_TRUE(hand.activeSelf());
+}
+
+TEST_F(TreatmentRulesTest, TheHomeHandIsOnlyForFirstTimePlayers) {
+    engine::GameObject& hand = scene->_handTutUI->gameObject();
+    scene->ShowHomeUI();  // a treatment has been started: no hand
+    Seconds(4);
+    EXPECT_FALSE(hand.activeSelf());
+
+    UserData::Instance()->SetIsFirstOpen(true);
+    scene->ShowHomeUI();
+    Seconds(1.55);  // it shows up after its first move
+    EXPECT_TRUE(hand.activeSelf());
+    Seconds(1.0 + 0.7);  // travels to the cards and taps, then hides
+    EXPECT_FALSE(hand.activeSelf());
 }
