@@ -1,6 +1,6 @@
 #include "engine/ui/UITweens.h"
 
-#include "engine/tween/TweenManager.h"
+#include "engine/tween/ColorTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -8,14 +8,7 @@
 namespace engine {
 
 Tween DOFade(TweenManager& tweens, Graphic& graphic, float alpha, float duration) {
-    return tweens.To<float>(
-        &graphic, [&graphic] { return graphic.color().a; },
-        [&graphic](float a) {
-            Color c = graphic.color();
-            c.a = a;
-            graphic.SetColor(c);
-        },
-        alpha, duration);
+    return TweenAlpha(tweens, graphic, alpha, duration);
 }
 
 Tween DOFade(TweenManager& tweens, CanvasGroup& group, float alpha, float duration) {
@@ -24,8 +17,7 @@ Tween DOFade(TweenManager& tweens, CanvasGroup& group, float alpha, float durati
 }
 
 Tween DOColor(TweenManager& tweens, Graphic& graphic, Color color, float duration) {
-    return tweens.To<Color>(
-        &graphic, [&graphic] { return graphic.color(); }, [&graphic](Color c) { graphic.SetColor(c); }, color, duration);
+    return TweenColor(tweens, graphic, color, duration);
 }
 
 Tween DOFillAmount(TweenManager& tweens, Image& image, float amount, float duration) {
