@@ -28,11 +28,6 @@ constexpr std::array<std::pair<const char*, Ease>, 16> kEaseNames{{
     {"InBack", Ease::InBack}, {"OutBack", Ease::OutBack}, {"InOutBack", Ease::InOutBack},
 }};
 
-FieldContext Member(const FieldContext& at, const std::string& key) {
-    return at.Child(at.path().empty() ? key : "." + key);
-}
-
-FieldContext Element(const FieldContext& at, size_t index) { return at.Child("[" + std::to_string(index) + "]"); }
 
 bool OnlyKeys(const json& j, std::initializer_list<const char*> known, const FieldContext& at) {
     if (!j.is_object()) {
@@ -43,7 +38,7 @@ bool OnlyKeys(const json& j, std::initializer_list<const char*> known, const Fie
         if (std::any_of(known.begin(), known.end(), [&](const char* k) { return item.key() == k; })) continue;
         std::string list;
         for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-        Member(at, item.key()).Error("unknown key (known here: " + list + ")");
+        at.Member(item.key()).Error("unknown key (known here: " + list + ")");
         return false;
     }
     return true;
@@ -65,7 +60,7 @@ bool ReadKeyTime(const json& key, const FieldContext& at, float duration, float 
         at.Error("missing \"time\"");
         return false;
     }
-    FieldContext timeAt = Member(at, "time");
+    FieldContext timeAt = at.Member("time");
     if (!FieldCodec<float>::Set(out, key["time"], timeAt)) return false;
     if (out < 0 || out > duration) {
         timeAt.Error("must lie within the duration (0 to " + json(duration).dump() + ")");
@@ -100,11 +95,11 @@ template <class T>
 bool ReadChannel(const json& anim, const char* name, const FieldContext& at, float duration,
                  std::vector<AnimationKey<T>>& out, float lo = -1e9f, float hi = 1e9f) {
     if (!anim.contains(name)) return true;
-    FieldContext listAt = Member(at, name);
+    FieldContext listAt = at.Member(name);
     const json& list = anim[name];
     if (!ReadKeyList(list, listAt)) return false;
     for (size_t i = 0; i < list.size(); ++i) {
-        FieldContext keyAt = Element(listAt, i);
+        FieldContext keyAt = listAt.Element(i);
         const json& key = list[i];
         if (!OnlyKeys(key, {"time", "value", "ease"}, keyAt)) return false;
         AnimationKey<T> k;
@@ -113,8 +108,8 @@ bool ReadChannel(const json& anim, const char* name, const FieldContext& at, flo
             keyAt.Error("missing \"value\"");
             return false;
         }
-        if (!ReadValue(key["value"], Member(keyAt, "value"), k.value, lo, hi)) return false;
-        if (key.contains("ease") && !ReadEase(key["ease"], Member(keyAt, "ease"), k.ease)) return false;
+        if (!ReadValue(key["value"], keyAt.Member("value"), k.value, lo, hi)) return false;
+        if (key.contains("ease") && !ReadEase(key["ease"], keyAt.Member("ease"), k.ease)) return false;
         out.push_back(k);
     }
     return true;
@@ -122,11 +117,11 @@ bool ReadChannel(const json& anim, const char* name, const FieldContext& at, flo
 
 bool ReadFrames(const json& anim, const FieldContext& at, float duration, std::vector<FrameKey>& out) {
     if (!anim.contains("frames")) return true;
-    FieldContext listAt = Member(at, "frames");
+    FieldContext listAt = at.Member("frames");
     const json& list = anim["frames"];
     if (!ReadKeyList(list, listAt)) return false;
     for (size_t i = 0; i < list.size(); ++i) {
-        FieldContext keyAt = Element(listAt, i);
+        FieldContext keyAt = listAt.Element(i);
         const json& key = list[i];
         if (!OnlyKeys(key, {"time", "sprite"}, keyAt)) return false;
         FrameKey k;
@@ -136,7 +131,7 @@ bool ReadFrames(const json& anim, const FieldContext& at, float duration, std::v
             return false;
         }
         const json& sprite = key["sprite"];
-        FieldContext spriteAt = Member(keyAt, "sprite");
+        FieldContext spriteAt = keyAt.Member("sprite");
         if (!sprite.is_string()) {
             spriteAt.Error("expected the path of a sprite, got " + JsonTypeName(sprite));
             return false;
@@ -154,12 +149,12 @@ bool ReadAnimation(const json& j, const FieldContext& at, Animation& out) {
             at.Error(std::string("missing \"") + required + "\"");
             return false;
         }
-    if (!FieldCodec<std::string>::Set(out.name, j["name"], Member(at, "name"))) return false;
+    if (!FieldCodec<std::string>::Set(out.name, j["name"], at.Member("name"))) return false;
     if (out.name.empty()) {
-        Member(at, "name").Error("must not be empty");
+        at.Member("name").Error("must not be empty");
         return false;
     }
-    FieldContext durationAt = Member(at, "duration");
+    FieldContext durationAt = at.Member("duration");
     if (!FieldCodec<float>::Set(out.duration, j["duration"], durationAt)) return false;
     if (!(out.duration > 0)) {
         durationAt.Error("must be more than 0 seconds");
@@ -196,7 +191,7 @@ bool AnimationSet::FromJson(const json& j, const std::string& file, AnimationSet
     FieldContext top(scope, errors, "");
     auto fail = [&] { return error = errors.front(), false; };
     if (!OnlyKeys(j, {"animations"}, top)) return fail();
-    FieldContext listAt = Member(top, "animations");
+    FieldContext listAt = top.Member("animations");
     if (!j.contains("animations") || !j["animations"].is_array() || j["animations"].empty()) {
         listAt.Error("expected a list of animations");
         return fail();
@@ -205,10 +200,10 @@ bool AnimationSet::FromJson(const json& j, const std::string& file, AnimationSet
     out.animations.clear();
     for (size_t i = 0; i < list.size(); ++i) {
         Animation a;
-        FieldContext at = Element(listAt, i);
+        FieldContext at = listAt.Element(i);
         if (!ReadAnimation(list[i], at, a)) return fail();
         if (out.Find(a.name)) {
-            Member(at, "name").Error("\"" + a.name + "\" is already an animation of this file");
+            at.Member("name").Error("\"" + a.name + "\" is already an animation of this file");
             return fail();
         }
         out.animations.push_back(std::move(a));

@@ -18,11 +18,6 @@ using nlohmann::json;
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kHighestFreq = 20000;
 
-FieldContext Member(const FieldContext& at, const std::string& key) {
-    return at.Child(at.path().empty() ? key : "." + key);
-}
-
-FieldContext Element(const FieldContext& at, size_t index) { return at.Child("[" + std::to_string(index) + "]"); }
 
 std::string Show(float v) {
     std::ostringstream s;
@@ -47,7 +42,7 @@ bool CheckKeys(const json& j, Keys known, const FieldContext& at, Keys more = {}
         std::string list;
         for (Keys keys : {known, more})
             for (const char* k : keys) list += (list.empty() ? "" : ", ") + std::string(k);
-        Member(at, item.key()).Error("unknown key (known here: " + list + ")");
+        at.Member(item.key()).Error("unknown key (known here: " + list + ")");
         return false;
     }
     return true;
@@ -80,14 +75,14 @@ bool CheckNumber(const json& value, float& out, Range range, const FieldContext&
 // An optional number member; `out` keeps its default when the key is absent.
 bool ReadNumber(const json& obj, const char* key, float& out, Range range, const FieldContext& at) {
     auto it = obj.find(key);
-    return it == obj.end() || CheckNumber(*it, out, range, Member(at, key));
+    return it == obj.end() || CheckNumber(*it, out, range, at.Member(key));
 }
 
 // A frequency, or a list of them for a glide.
 bool ReadFreqs(const json& obj, const char* key, std::vector<float>& out, const FieldContext& at) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    FieldContext here = Member(at, key);
+    FieldContext here = at.Member(key);
     if (it->is_number()) {
         out.assign(1, 0);
         return CheckNumber(*it, out[0], kAudible, here);
@@ -98,7 +93,7 @@ bool ReadFreqs(const json& obj, const char* key, std::vector<float>& out, const 
     }
     out.assign(it->size(), 0);
     for (size_t i = 0; i < it->size(); ++i)
-        if (!CheckNumber((*it)[i], out[i], kAudible, Element(here, i))) return false;
+        if (!CheckNumber((*it)[i], out[i], kAudible, here.Element(i))) return false;
     return true;
 }
 
@@ -107,7 +102,7 @@ bool ReadName(const json& obj, const char* key, E& out, const std::array<std::pa
               const char* what, const FieldContext& at) {
     auto it = obj.find(key);
     if (it == obj.end()) return true;
-    FieldContext here = Member(at, key);
+    FieldContext here = at.Member(key);
     std::string name;
     if (!FieldCodec<std::string>::Set(name, *it, here)) return false;
     for (const auto& [n, value] : names)
@@ -155,7 +150,7 @@ bool ReadPartials(const json& j, std::vector<Partial>& out, const FieldContext& 
     }
     out.assign(j.size(), Partial{});
     for (size_t i = 0; i < j.size(); ++i) {
-        FieldContext here = Element(at, i);
+        FieldContext here = at.Element(i);
         if (!j[i].is_array() || j[i].size() != 2) {
             here.Error("expected [ratio, volume], got " + JsonTypeName(j[i]));
             return false;
@@ -175,14 +170,14 @@ bool ReadTimbre(const json& j, Timbre& out, const FieldContext& at) {
         return false;
     if (auto it = j.find("envelope"); it != j.end()) {
         out.hasEnvelope = true;
-        if (!ReadEnvelope(*it, out.envelope, Member(at, "envelope"))) return false;
+        if (!ReadEnvelope(*it, out.envelope, at.Member("envelope"))) return false;
     }
-    if (auto it = j.find("vibrato"); it != j.end() && !ReadWobble(*it, out.vibrato, Range{0, 12}, Member(at, "vibrato")))
+    if (auto it = j.find("vibrato"); it != j.end() && !ReadWobble(*it, out.vibrato, Range{0, 12}, at.Member("vibrato")))
         return false;
-    if (auto it = j.find("tremolo"); it != j.end() && !ReadWobble(*it, out.tremolo, kUnit, Member(at, "tremolo")))
+    if (auto it = j.find("tremolo"); it != j.end() && !ReadWobble(*it, out.tremolo, kUnit, at.Member("tremolo")))
         return false;
-    if (auto it = j.find("filter"); it != j.end() && !ReadFilter(*it, out.filter, Member(at, "filter"))) return false;
-    if (auto it = j.find("partials"); it != j.end() && !ReadPartials(*it, out.partials, Member(at, "partials")))
+    if (auto it = j.find("filter"); it != j.end() && !ReadFilter(*it, out.filter, at.Member("filter"))) return false;
+    if (auto it = j.find("partials"); it != j.end() && !ReadPartials(*it, out.partials, at.Member("partials")))
         return false;
     return true;
 }
@@ -194,7 +189,7 @@ bool ReadLayer(const json& j, Layer& out, const FieldContext& at) {
         return false;
     if (auto it = j.find("seed"); it != j.end()) {
         int seed = 0;
-        FieldContext here = Member(at, "seed");
+        FieldContext here = at.Member("seed");
         if (!FieldCodec<int>::Set(seed, *it, here)) return false;
         if (seed < 0) {
             here.Error("must be at least 0, got " + std::to_string(seed));
@@ -263,11 +258,11 @@ bool ReadTrack(const json& j, Track& out, const FieldContext& at) {
     if (!CheckKeys(j, {"instrument", "notes", "gate"}, at) || !ReadNumber(j, "gate", out.gate, Range{0, 1, true}, at))
         return false;
     if (auto it = j.find("instrument"); it != j.end()) {
-        FieldContext here = Member(at, "instrument");
+        FieldContext here = at.Member("instrument");
         if (!CheckKeys(*it, kTimbreKeys, here) || !ReadTimbre(*it, out.instrument, here)) return false;
     }
     auto notes = j.find("notes");
-    FieldContext here = Member(at, "notes");
+    FieldContext here = at.Member("notes");
     if (notes == j.end()) {
         at.Error("a track needs \"notes\"");
         return false;
@@ -279,7 +274,7 @@ bool ReadTrack(const json& j, Track& out, const FieldContext& at) {
     }
     for (size_t i = 0; i < notes->size(); ++i) {
         std::string text;
-        FieldContext line = Element(here, i);
+        FieldContext line = here.Element(i);
         if (!FieldCodec<std::string>::Set(text, (*notes)[i], line) || !ReadNoteText(text, out, line)) return false;
     }
     return true;
@@ -290,14 +285,14 @@ bool ReadList(const json& j, const char* key, std::vector<T>& out, bool (*read)(
               const FieldContext& at) {
     auto it = j.find(key);
     if (it == j.end()) return true;
-    FieldContext here = Member(at, key);
+    FieldContext here = at.Member(key);
     if (!it->is_array()) {
         here.Error("expected a list, got " + JsonTypeName(*it));
         return false;
     }
     out.assign(it->size(), T{});
     for (size_t i = 0; i < it->size(); ++i)
-        if (!read((*it)[i], out[i], Element(here, i))) return false;
+        if (!read((*it)[i], out[i], here.Element(i))) return false;
     return true;
 }
 
@@ -309,29 +304,29 @@ bool CheckWhole(const SoundDefinition& def, const FieldContext& at) {
     }
     for (size_t i = 1; i < def.tracks.size(); ++i)
         if (def.tracks[i].beats != def.tracks[0].beats) {
-            Element(Member(at, "tracks"), i).Error(
+            at.Member("tracks").Element(i).Error(
                 "lasts " + Show(def.tracks[i].beats) + " beats, tracks[0] lasts " + Show(def.tracks[0].beats));
             return false;
         }
     if (!def.tracks.empty() && def.tracks[0].beats <= 0) {
-        Member(at, "tracks").Error("the tracks hold no notes");
+        at.Member("tracks").Error("the tracks hold no notes");
         return false;
     }
     if (def.loop && !def.tracks.empty() && def.length >= 0) {
-        Member(at, "length").Error("a looping tune lasts as long as its tracks; leave \"length\" out");
+        at.Member("length").Error("a looping tune lasts as long as its tracks; leave \"length\" out");
         return false;
     }
     bool lengthKnown = def.length > 0 || !def.tracks.empty();
     for (size_t i = 0; i < def.layers.size(); ++i) {
         const Layer& layer = def.layers[i];
-        FieldContext here = Element(Member(at, "layers"), i);
+        FieldContext here = at.Member("layers").Element(i);
         if (!layer.fillsSound()) continue;
         if (!lengthKnown) {
             here.Error("a layer without \"length\" fills the sound, so the sound needs a \"length\"");
             return false;
         }
         if (def.loop && layer.timbre.hasEnvelope) {
-            Member(here, "envelope").Error("a layer filling a loop has no envelope (it would be heard at the seam)");
+            here.Member("envelope").Error("a layer filling a loop has no envelope (it would be heard at the seam)");
             return false;
         }
     }
@@ -352,7 +347,7 @@ bool SoundDefinition::FromJson(const json& j, const std::string& file, SoundDefi
     out = SoundDefinition{};
     bool ok = CheckKeys(j, {"loop", "volume", "length", "tempo", "layers", "tracks"}, at);
     if (ok)
-        if (auto it = j.find("loop"); it != j.end()) ok = FieldCodec<bool>::Set(out.loop, *it, Member(at, "loop"));
+        if (auto it = j.find("loop"); it != j.end()) ok = FieldCodec<bool>::Set(out.loop, *it, at.Member("loop"));
     ok = ok && ReadNumber(j, "volume", out.volume, kNotNegative, at) &&
          ReadNumber(j, "length", out.length, kPositive, at) && ReadNumber(j, "tempo", out.tempo, Range{10, 400}, at) &&
          ReadList(j, "layers", out.layers, &ReadLayer, at) && ReadList(j, "tracks", out.tracks, &ReadTrack, at) &&

@@ -29,6 +29,9 @@ public:
     IdScope& scope() const { return scope_; }
     // Context for an element or member below this one (path "a.b" -> "a.b[2]" or "a.b.c").
     FieldContext Child(const std::string& suffix) const { return FieldContext(scope_, errors_, path_ + suffix); }
+    // A member or list element below this one: "layers" then "layers[1]" then "layers[1].wave".
+    FieldContext Member(const std::string& key) const { return Child(path_.empty() ? key : "." + key); }
+    FieldContext Element(size_t index) const { return Child("[" + std::to_string(index) + "]"); }
 
     // Records "file: path: message"; loading goes on so that every problem of a file is listed.
     void Error(const std::string& message) const;
