@@ -122,7 +122,7 @@ TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
     ASSERT_TRUE(WaitForHome(20s)) << "the home screen did not show";
     screen->Click(At(kFirstCard));
     ASSERT_TRUE(WaitForSaved("Play_Time", 1, 15s)) << "tapping the card started no treatment";
-    std::this_thread::sleep_for(3s);  // the tray slides in with the brush
+    std::this_thread::sleep_for(4s);  // the tray slides in with the brush (1.8 s of game time, with room for a slow machine)
     auto resting = screen->Grab();
     ASSERT_TRUE(resting);
     EXPECT_FALSE(PlayButtonShows(*resting)) << "the home screen still covers the room";
