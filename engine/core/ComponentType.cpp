@@ -17,6 +17,12 @@ const ComponentType::Method* ComponentType::FindMethod(std::string_view methodNa
     return nullptr;
 }
 
+bool ComponentType::IsA(const ComponentType& other) const {
+    for (const ComponentType* t = this; t; t = t->base)
+        if (t == &other) return true;
+    return false;
+}
+
 ComponentRegistry& ComponentRegistry::Get() {
     static ComponentRegistry registry;
     return registry;

@@ -36,6 +36,8 @@ struct ComponentType {
 
     const Field* FindField(std::string_view fieldName) const;
     const Method* FindMethod(std::string_view methodName) const;
+    // This type or one it derives from (as its description names its base).
+    bool IsA(const ComponentType& other) const;
 };
 
 // Every concrete component type registers itself here at start-up so content can name it.

@@ -6,7 +6,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ExactComponent.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -30,7 +29,7 @@ constexpr float kReleaseSeconds = 0.15f;
 bool Button::IsInteractable() const {
     if (!interactable_) return false;
     for (const Transform* t = &transform(); t; t = t->parent()) {
-        auto* group = ExactComponent<CanvasGroup>(t->gameObject());
+        auto* group = t->gameObject().GetComponent<CanvasGroup>();
         if (!group || !group->enabled()) continue;
         if (!group->interactable()) return false;
         if (group->ignoreParentGroups()) break;

@@ -7,7 +7,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ExactComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -68,25 +67,25 @@ void CanvasSystem::Walk(Transform& t, const Rect& parentRect, UIBranchState stat
     if (!go.activeInHierarchy()) return;
     Rect rect = parentRect;
     if (!isRoot) {
-        if (ExactComponent<Canvas>(go)) return;  // a canvas inside a canvas is drawn in its own order
-        if (auto* rt = ExactComponent<RectTransform>(go)) {
+        if (go.GetComponent<Canvas>()) return;  // a canvas inside a canvas is drawn in its own order
+        if (auto* rt = go.GetComponent<RectTransform>()) {
             rt->ApplyLayout(parentRect);
             rect = rt->RectIn(parentRect);
         }
     }
-    if (auto* group = ExactComponent<CanvasGroup>(go); group && group->enabled()) {
+    if (auto* group = go.GetComponent<CanvasGroup>(); group && group->enabled()) {
         if (group->ignoreParentGroups()) state.alpha = 1, state.interactable = state.blocksRaycasts = true;
         state.alpha *= group->alpha();
         state.interactable = state.interactable && group->interactable();
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
     }
-    if (auto* mask = ExactComponent<RectMask2D>(go); mask && mask->enabled()) {
+    if (auto* mask = go.GetComponent<RectMask2D>(); mask && mask->enabled()) {
         ClipRect box = ScreenBox(t, rect);
         state.clip = state.clip ? Intersect(*state.clip, box) : box;
     }
     if (visit)
         for (const auto& c : go.components())
-            if (c->enabled() && IsComponentOf<Graphic>(*c)) visit(static_cast<Graphic&>(*c), rect, state, canvas);
+            if (c->enabled() && c->componentType().IsA(Graphic::StaticType())) visit(static_cast<Graphic&>(*c), rect, state, canvas);
     for (Transform* child : t.children()) Walk(*child, rect, state, canvas, visit, false);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/ui/ExactComponent.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,6 +11,6 @@ DEFINE_COMPONENT(Graphic) {
     t.Field("raycastTarget", &Graphic::raycastTarget_);
 }
 
-RectTransform* Graphic::rectTransform() const { return ExactComponent<RectTransform>(gameObject()); }
+RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 }  // namespace engine

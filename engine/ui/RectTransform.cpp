@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ExactComponent.h"
 
 namespace engine {
 
@@ -93,7 +92,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 Rect RectTransform::rect() const { return RectIn(ParentRect()); }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
-    if (auto* c = ExactComponent<Canvas>(gameObject())) return c->rect();
+    if (auto* c = GetComponent<Canvas>()) return c->rect();
     Vec2 size = Mul(parentRect.size(), anchorMax_ - anchorMin_) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -101,8 +100,8 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
 Rect RectTransform::ParentRect() const {
     // An object between two rect transforms without one of its own passes its parent's rect on.
     for (Transform* p = transform().parent(); p; p = p->parent()) {
-        if (auto* c = ExactComponent<Canvas>(p->gameObject())) return c->rect();
-        if (auto* r = ExactComponent<RectTransform>(p->gameObject())) return r->rect();
+        if (auto* c = p->gameObject().GetComponent<Canvas>()) return c->rect();
+        if (auto* r = p->gameObject().GetComponent<RectTransform>()) return r->rect();
     }
     return {};
 }
@@ -118,7 +117,7 @@ Vec2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 void RectTransform::ApplyLayout(const Rect& parentRect) {
-    if (ExactComponent<Canvas>(gameObject())) return;  // the canvas places itself over the screen
+    if (GetComponent<Canvas>()) return;  // the canvas places itself over the screen
     AdoptTransformMove();
     Vec2 local = AnchorReference(parentRect) + anchoredPosition_;
     Vec3 current = transform().localPosition();

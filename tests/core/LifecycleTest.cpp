@@ -111,7 +111,10 @@ TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     struct Spawner final : engine::Component {
-        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
+        const engine::ComponentType& componentType() const override {
+            static const engine::ComponentType type{"Spawner", nullptr, nullptr, {}, {}};
+            return type;
+        }
         bool done = false;
         void Update() override {
             if (done) return;
@@ -153,7 +156,10 @@ TEST_F(LifecycleTest, PersistentRootsSurviveASceneReset) {
 
 TEST_F(LifecycleTest, AHookDestroyingItsOwnDyingTreeAgainIsIgnored) {
     struct Rebel final : engine::Component {
-        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
+        const engine::ComponentType& componentType() const override {
+            static const engine::ComponentType type{"Rebel", nullptr, nullptr, {}, {}};
+            return type;
+        }
         engine::GameObject* root = nullptr;
         void OnDisable() override { gameObject().world().Destroy(root); }
         void OnDestroy() override { gameObject().world().Destroy(&gameObject()); }

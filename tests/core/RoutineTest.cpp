@@ -94,7 +94,10 @@ TEST_F(RoutineTest, DeactivationAndDestructionEndRoutines) {
 
 TEST_F(RoutineTest, RoutineStoppingItselfOrDestroyingItsOwnerIsSafe) {
     struct SelfStopper final : engine::Component {
-        const engine::ComponentType& componentType() const override { return Recorder::StaticType(); }
+        const engine::ComponentType& componentType() const override {
+            static const engine::ComponentType type{"SelfStopper", nullptr, nullptr, {}, {}};
+            return type;
+        }
         engine::RoutineHandle handle;
         int runs = 0;
         Routine Body(bool destroyOwner) {
