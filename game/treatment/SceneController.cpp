@@ -7,15 +7,8 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Input.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UIEventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UITweens.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/DataCenter.h"
 #include "game/frame/UserData.h"
@@ -31,11 +24,14 @@
 #include "game/treatment/DoneStepEffect.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/Tray.h"
-#include "game/treatment/TutHand.h"
 #include "game/treatment/TrashTray.h"
+#include "game/treatment/SceneControllerParts.h"
 
 using engine::Vec3;
+using engine::Vec3;
 using SOUND = Configs::SOUND_INDEX;
+using scene_parts::SetActive;
+using scene_parts::Tweens;
 
 DEFINE_COMPONENT(SceneController) {
     t.Field("_characterParent", &SceneController::_characterParent);
@@ -67,11 +63,6 @@ DEFINE_COMPONENT(SceneController) {
 
 namespace {
 constexpr int kCardOfferRedraws = 101;
-
-engine::TweenManager& Tweens() { return engine::World::Current().System<engine::TweenManager>(); }
-void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* o = obj.get()) o->SetActive(on);
-}
 }  // namespace
 
 void SceneController::Start() {
@@ -85,14 +76,6 @@ void SceneController::Start() {
     _instrumentLayer = engine::ProjectSettings::Get().LayerMask({"Instrument"});
     if (engine::Transform* chair = _chair.get()) _defaultChairScale = chair->localScale();
     SetActive(_blackMask, false);
-}
-
-void SceneController::Update() {
-    auto& input = engine::Input::Get();
-    if (input.pointerDown()) CheckGetInstrument();
-    if (input.pointerUp()) CheckDropInstrument();
-    if (input.pointerHeld()) CheckDragInstrument();
-    if (input.backPressed()) OnClickBack();
 }
 
 void SceneController::StartGame() {
@@ -155,103 +138,9 @@ void SceneController::ShowTrashTray(bool isShow) {
     if (TrashTray* bin = _trashTray.get()) bin->Show(isShow);
 }
 
-void SceneController::CheckGetInstrument() {
-    // A press that a button or a popup took is not a press on the room behind it.
-    if (_pickingInstrument || engine::UIEventSystem::Get().IsPointerOverUI()) return;
-    Vec3 world = engine::Input::Get().pointerWorldPosition();
-    engine::Collider2D* hit = gameObject().world().System<engine::PhysicsSystem>().OverlapPoint({world.x, world.y}, _instrumentLayer);
-    if (!hit) return;
-    engine::GameObject& obj = hit->gameObject();
-    InstrumentsController* instrument = nullptr;
-    if (obj.CompareTag("Instrument"))
-        instrument = obj.GetComponent<InstrumentsController>();
-    else if (obj.CompareTag("Sensor"))
-        instrument = obj.GetComponentInParent<InstrumentsController>();
-    if (!instrument) return;
-    _pickingInstrument = instrument;
-    instrument->Pick();
-}
-
-void SceneController::CheckDragInstrument() {
-    InstrumentsController* held = _pickingInstrument.get();
-    if (!held) return;
-    Vec3 world = engine::Input::Get().pointerWorldPosition();
-    held->Moving({world.x, world.y, 0});
-}
-
-void SceneController::CheckDropInstrument() {
-    InstrumentsController* held = _pickingInstrument.get();
-    if (!held) return;
-    held->Drop();
-    _pickingInstrument.reset();
-}
-
 bool SceneController::IsCurrentInstrument(const InstrumentsController* instrument) const {
     const Character* patient = _currentCharacter.get();
     return patient && patient->CurrentInstrument() == instrument;
-}
-
-void SceneController::ShowEndTaskUI() {
-    AdsManager* ads = AdsManager::Instance.get();
-    if (UserData::Instance()->PlayTime() <= 1 || !ads || !ads->CheckCanShowInter()) return;
-    SetActive(_endTaskUI, true);
-    engine::Image* logo = _logoImg.get();
-    auto& tweens = Tweens();
-    engine::Sequence sequence = tweens.NewSequence();
-    sequence.SetTarget(this);
-    if (logo) {
-        tweens.Kill(logo);
-        sequence.Append(engine::DOFade(tweens, *logo, 0, 0)).Append(engine::DOFade(tweens, *logo, 1, 2));
-    }
-    sequence.OnComplete([this] {
-        SetActive(_endTaskUI, false);
-        if (AdsManager* policy = AdsManager::Instance.get()) policy->ShowInterstitial(nullptr, false);
-    });
-}
-
-void SceneController::ZoomOut() {
-    AudioManager::Instance()->PlaySound(SOUND::HAPPY, 1);
-    SetActive(_lightOn, false);
-    auto& tweens = Tweens();
-    _sequence = tweens.NewSequence();
-    _sequence.SetTarget(this);
-    if (engine::Transform* chair = _chair.get())
-        _sequence.Insert(0, engine::DOScale(tweens, *chair, chair->localScale() * 0.7f, 1));
-    if (Character* patient = _currentCharacter.get())
-        _sequence.Insert(0, engine::DOScale(tweens, patient->transform(), patient->transform().localScale() * 0.7f, 1));
-    _sequence.OnComplete([this] { ShowEndGameStarEffect(); });
-}
-
-void SceneController::ShowEndGameStarEffect() {
-    AudioManager::Instance()->PlaySound(SOUND::END_GAME, 1);
-    if (_endGameStarEffect) {
-        if (engine::GameObject* burst = engine::ContentLoader::Instantiate(*_endGameStarEffect)) {
-            Vec3 at = _currentCharacter ? _currentCharacter->transform().position() : Vec3{};
-            burst->transform().SetPosition(at + Vec3{0, 3, 0});
-            burst->transform().SetEulerAngles({});
-            gameObject().world().Destroy(burst, 1.7f);
-        }
-    }
-    Invoke("EndGame", 2.2f);
-}
-
-void SceneController::EndGame() {
-    UserData* user = UserData::Instance();
-    user->SetLastCharacterDone(user->CurrentCharIndex());
-    if (FirebaseManager* analytics = FirebaseManager::Instance.get()) {
-        analytics->LogGame_EndModel(user->CurrentCharIndex());
-        analytics->LogGame_FinishPlayingTime();
-    }
-    ActiveEndGameUI();
-}
-
-void SceneController::ActiveEndGameUI() {
-    spdlog::info("Treatment of patient {} finished", UserData::Instance()->CurrentCharIndex());
-    if (EndGameUI* reward = _endGameUI.get()) {
-        reward->gameObject().SetActive(true);
-        reward->SetupWinView();
-    }
-    onTreatmentFinished.Invoke();
 }
 
 void SceneController::ShowHomeUI() {
@@ -341,91 +230,3 @@ engine::Routine SceneController::DelayReset() {
 
 void SceneController::ShowLightOn(bool isShow) { SetActive(_lightOn, isShow); }
 void SceneController::ShowBlackMask(bool isShow) { SetActive(_blackMask, isShow); }
-
-void SceneController::CheckHandTut(float time) {
-    _checkTut.Stop();
-    _checkTut = {};
-    Character* patient = _currentCharacter.get();
-    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    if (current && !current->_isPicking) _checkTut = StartCoroutine(WaitHandTut(time));
-}
-
-engine::Routine SceneController::WaitHandTut(float time) {
-    co_await engine::WaitForSeconds(time);
-    CalculateTutHand();
-}
-
-void SceneController::CalculateTutHand() {
-    Character* patient = _currentCharacter.get();
-    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    if (!current || current->_isPicking) return;
-    // The instruments with special gestures (debris and pulled teeth to the bin, implants, cotton,
-    // antiseptic, brackets) add their cases with their procedures; every other one points from
-    // itself to its next target.
-    std::vector<Vec3> points = current->GetTutPos();
-    if (points.size() < 2) return;
-    ShowHandTutEffect(points[0], points[1]);
-}
-
-void SceneController::ShowHandTutEffect(Vec3 firstPos, Vec3 defaultPos) {
-    engine::Transform* hand = _handTut.get();
-    if (!hand) return;
-    hand->gameObject().SetActive(true);
-    hand->SetPosition(firstPos);
-    if (auto* tut = hand->gameObject().GetComponent<TutHand>()) tut->ShowAnim();
-    Character* patient = _currentCharacter.get();
-    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    bool knife = current && current->Type() == Configs::INSTRUMENT_TYPE::KNIFE;
-    Vec3 end = knife ? defaultPos + Vec3{0, 0.5f, 0} : defaultPos;
-    auto& tweens = Tweens();
-    _handTutSequency = tweens.NewSequence();
-    _handTutSequency.SetTarget(this);
-    _handTutSequency.AppendInterval(0.7f);
-    _handTutSequency.Append(engine::DOMove(tweens, *hand, end, 1).SetEase(engine::Ease::OutCubic));
-    if (knife) {
-        _handTutSequency.AppendInterval(0.4f);
-        _handTutSequency.Append(engine::DOMove(tweens, *hand, end - Vec3{0, 1, 0}, 0.7f).SetEase(engine::Ease::OutCubic));
-    }
-    _handTutSequency.AppendInterval(1);
-    _handTutSequency.OnComplete([this, firstPos, defaultPos] { ShowHandTutEffect(firstPos, defaultPos); });
-}
-
-void SceneController::DiscardHandTut() {
-    _handTutSequency.Kill();
-    _checkTut.Stop();
-    _checkTut = {};
-    if (engine::Transform* hand = _handTut.get()) Tweens().Kill(hand);
-    ShowHandTut(false);
-}
-
-void SceneController::SetupHandTutUI() {
-    engine::Transform* hand = _handTutUI.get();
-    _handTutUISequence.Kill();
-    _handTutUISequence = {};
-    if (!hand) return;
-    hand->gameObject().SetActive(false);
-    if (!UserData::Instance()->IsFirstOpen()) return;
-    auto& tweens = Tweens();
-    _handTutUISequence = tweens.NewSequence();
-    _handTutUISequence.SetTarget(this);
-    _handTutUISequence.Append(engine::DOLocalMove(tweens, *hand, {100, -100, 0}, 1).SetDelay(0.5f).OnComplete([this] {
-        if (engine::Transform* h = _handTutUI.get()) h->gameObject().SetActive(true);
-    }));
-    _handTutUISequence.Append(engine::DOLocalMove(tweens, *hand, {-75, 120, 0}, 1).OnComplete([this] {
-        engine::Transform* h = _handTutUI.get();
-        auto* anim = h ? h->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
-        if (!anim) return;
-        if (engine::TrackEntry* tap = anim->state().SetAnimation(0, "animation", false))
-            tap->complete.Add(this, &SceneController::HandTutAnimComplete);
-    }));
-    _handTutUISequence.SetLoops(-1, engine::LoopType::Yoyo);
-}
-
-void SceneController::HandTutAnimComplete(engine::TrackEntry* entry) {
-    entry->complete.Remove(this, &SceneController::HandTutAnimComplete);
-    if (engine::Transform* hand = _handTutUI.get()) hand->gameObject().SetActive(false);
-}
-
-void SceneController::ShowHandTut(bool isShow) {
-    if (engine::Transform* hand = _handTut.get()) hand->gameObject().SetActive(isShow);
-}
