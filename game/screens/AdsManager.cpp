@@ -2,7 +2,10 @@
 
 #include "engine/data/TypeBuilder.h"
 
-DEFINE_COMPONENT(AdsManager) { t.Field("_isRewardAvailable", &AdsManager::_isRewardAvailable); }
+DEFINE_COMPONENT(AdsManager) {
+    t.Field("_isRewardAvailable", &AdsManager::_isRewardAvailable);
+    t.Field("_rewardAnswerDelay", &AdsManager::_rewardAnswerDelay);
+}
 
 void AdsManager::Awake() {
     if (!Instance) Instance = this;
@@ -19,5 +22,12 @@ void AdsManager::ShowInterstitial(std::function<void()> callback, bool /*resume*
 bool AdsManager::CheckCanShowInter() const { return false; }
 
 void AdsManager::ShowReward(std::function<void(bool)> callback) {
-    if (callback) callback(_isRewardAvailable);
+    if (!callback) return;
+    if (_rewardAnswerDelay <= 0) callback(_isRewardAvailable);
+    else StartCoroutine(AnswerReward(std::move(callback)));
+}
+
+engine::Routine AdsManager::AnswerReward(std::function<void(bool)> callback) {
+    co_await engine::WaitForSecondsRealtime(_rewardAnswerDelay);
+    callback(_isRewardAvailable);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The ad policy as the screens call it, standing in until advertising is built: an interstitial
 // request completes at once without an ad, none is ever due, and a rewarded ad is granted at once
-// only where the scene says one is available (nowhere in the game).
+// only where the scene says one is available (nowhere in the game), after the given real seconds.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -13,6 +13,7 @@ public:
     static inline engine::Ref<AdsManager> Instance;
 
     bool _isRewardAvailable = false;
+    float _rewardAnswerDelay = 0;  // real seconds a rewarded ad takes to answer
 
     void Awake() override;
     void OnDestroy() override;
@@ -22,4 +23,7 @@ public:
     bool CheckCanShowInter() const;
     // `callback` gets true when the reward is granted, false when no ad could be shown.
     void ShowReward(std::function<void(bool)> callback);
+
+private:
+    engine::Routine AnswerReward(std::function<void(bool)> callback);
 };

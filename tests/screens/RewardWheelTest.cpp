@@ -120,6 +120,43 @@ TEST_F(RewardWheelTest, WithoutAnAdTheNeedleStopsTheToastSaysSoAndDecliningStill
     EXPECT_FALSE(wheel->gameObject().activeSelf());
 }
 
+// A rewarded ad may answer long after its button was pressed: the wheel pays once, whichever
+// button the child pressed meanwhile and whatever screen shows when the answer comes.
+TEST_F(RewardWheelTest, TheWheelPaysExactlyOnceHoweverLateARewardedAdAnswers) {
+    struct Case {
+        const char* name;
+        bool granted;
+        std::vector<const char*> presses;  // pressed one after the other while the ad has not answered
+        bool nextWheelOpen;                // a later treatment's wheel is up when the answer comes
+        int coins;                         // with a base of 12 and the needle straight up (x5)
+    };
+    const Case cases[] = {
+        {"the ad alone", true, {"WatchAd"}, false, 60},
+        {"the ad pressed twice", true, {"WatchAd", "WatchAd"}, false, 60},
+        {"declined while the ad runs", true, {"WatchAd", "NoThanks"}, false, 12},
+        {"a failed ad, then declined", false, {"WatchAd", "NoThanks"}, false, 12},
+        {"the answer reaching the next wheel", true, {"WatchAd", "NoThanks"}, true, 12},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Start();
+        ReachHome();
+        EndGameUI* wheel = OpenWheel();
+        ads()->_isRewardAvailable = c.granted;
+        ads()->_rewardAnswerDelay = 3;
+        wheel->_baseRewardValue = 12;
+        HoldNeedleAt(*wheel, 0);
+        for (const char* button : c.presses)
+            if (wheel->gameObject().activeSelf()) Tap(*ButtonAt("EndGameUI", std::string("MainView/") + button));
+        if (c.nextWheelOpen) OpenWheel();
+        PausedSeconds(3.5);
+        Seconds(1);
+        EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.name;
+        EXPECT_EQ(wheel->gameObject().activeSelf(), c.nextWheelOpen) << c.name;
+    }
+}
+
 TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {
     for (int finished : {2, 3, 4})
         for (bool watchAd : {true, false}) {
