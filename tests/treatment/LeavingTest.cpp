@@ -26,6 +26,7 @@
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 #include "game/treatment/TrashTray.h"
+#include "game/treatment/Tray.h"
 
 using Phase = SceneController::Phase;
 
@@ -174,9 +175,10 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
              ASSERT_NE(t.scene()->GetPickingInstrument(), nullptr);
          },
          true, GoesOn::Treating},
-        {"the tray going out for a stage change", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.3); }, true, GoesOn::Treating},
+        {"the tray going out for a stage change", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.05); }, true, GoesOn::Treating},
         {"the next stage about to come up", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.9); }, true, GoesOn::Treating},
         {"the wait before the end", finished(0.5), true, GoesOn::ToTheEnd},
+        {"the end beginning while the warning opens", finished(1.2), true, GoesOn::ToTheEnd},
         {"the zoom-out", finished(1.8), true, GoesOn::ToTheEnd},
         {"the star burst", finished(3.3), true, GoesOn::ToTheEnd},
         {"the reward wheel", finished(6), false, GoesOn::ToTheEnd},
@@ -220,6 +222,7 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
                 EXPECT_FALSE(scene()->_endGameUI->gameObject().activeSelf()) << "no reward screen over home";
                 EXPECT_FALSE(scene()->_endTaskUI->activeSelf());
                 EXPECT_EQ(scene()->_tray->childCount(), 0) << "no tray";
+                EXPECT_FALSE(scene()->_tray->gameObject().GetComponent<Tray>()->isShowing());
                 EXPECT_FALSE(scene()->_trashTray->gameObject().activeSelf());
                 EXPECT_EQ(SoundsSince(settled), 0) << "no sound from the room";
                 EXPECT_FALSE(InstrumentSoundPlaying());
