@@ -20,6 +20,18 @@ protected:
         Seconds(1.6);
         return scene()->_endGameUI.get();
     }
+    // A fresh install's first wheel, for one more case of a table, with a base reward of `base` and
+    // the needle held at `angle`.
+    EndGameUI* FreshWheel(int base, float angle) {
+        TearDown();
+        SetUp();
+        Start();
+        ReachHome();
+        EndGameUI* wheel = OpenWheel();
+        wheel->_baseRewardValue = base;
+        HoldNeedleAt(*wheel, angle);
+        return wheel;
+    }
     // Holds the swinging needle still at `angle`, as if the finger came down right then.
     void HoldNeedleAt(EndGameUI& wheel, float angle) {
         world->System<engine::TweenManager>().Kill(wheel._rotor.get());
@@ -88,14 +100,8 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
         {0, false, false, 14}, {-25, false, false, 14},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        Start();
-        ReachHome();
-        EndGameUI* wheel = OpenWheel();
+        EndGameUI* wheel = FreshWheel(14, c.angle);
         ads()->_isRewardAvailable = c.adGranted;
-        wheel->_baseRewardValue = 14;
-        HoldNeedleAt(*wheel, c.angle);
         Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
         EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
         EXPECT_FALSE(wheel->gameObject().activeSelf());
@@ -138,15 +144,9 @@ TEST_F(RewardWheelTest, TheWheelPaysExactlyOnceHoweverLateARewardedAdAnswers) {
         {"the answer reaching the next wheel", true, {"WatchAd", "NoThanks"}, true, 12},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        Start();
-        ReachHome();
-        EndGameUI* wheel = OpenWheel();
+        EndGameUI* wheel = FreshWheel(12, 0);
         ads()->_isRewardAvailable = c.granted;
         ads()->_rewardAnswerDelay = 3;
-        wheel->_baseRewardValue = 12;
-        HoldNeedleAt(*wheel, 0);
         for (const char* button : c.presses)
             if (wheel->gameObject().activeSelf()) Tap(*ButtonAt("EndGameUI", std::string("MainView/") + button));
         if (c.nextWheelOpen) OpenWheel();

@@ -1,20 +1,9 @@
 // Back, leave and confirm at every moment a child may press them, on the real game scene: the game
 // always ends somewhere the child can go on from, and coins and counters are those of an untouched
 // or a finished treatment, never of both and never twice.
-#include <gtest/gtest.h>
-
 #include <functional>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneManager.h"
-#include "engine/data/SettingsStore.h"
-#include "engine/platform/Input.h"
-#include "engine/render/OrthoView.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "TreatmentWorld.h"
 #include "game/frame/Configs.h"
 #include "game/frame/UserData.h"
 #include "game/screens/EndGameUI.h"
@@ -31,43 +20,17 @@
 using Phase = SceneController::Phase;
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 
-class LeavingTest : public ::testing::Test {
+class LeavingTest : public TreatmentWorld {
 public:
     void SetUp() override {
-        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
-        std::string error;
-        ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
-        engine::SettingsStore::Get().Reset();
-        SceneController::Reset();
-        world = std::make_unique<engine::World>(5);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors)) << (errors.empty() ? "" : errors[0]);
-        Seconds(3.1);
-        ASSERT_EQ(scene()->phase(), Phase::Home);
+        StartAtHome(5);
+        ASSERT_EQ(scene->phase(), Phase::Home);
     }
-    void TearDown() override {
-        world.reset();
-        engine::SettingsStore::Get().Reset();
-    }
-
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world->Step(kFrame);
-    }
-    static SceneController* scene() { return SceneController::Instance(); }
+    static SceneController* Scene() { return SceneController::Instance(); }
     static UserData* user() { return UserData::Instance(); }
     WarningPopup* warning() const { return UIManager::Instance()->warningPopup(); }
 
-    void Tap(engine::Button& button) {
-        world->System<engine::CanvasSystem>().Raycast({0, 0});
-        auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-        engine::Vec2 centre = button.transform().TransformPoint(rect->rect().center());
-        engine::Input::Get().Press(centre);
-        world->Step(kFrame);
-        engine::Input::Get().Release(centre);
-        world->Step(kFrame);
-    }
     engine::Button& Child(engine::Component& root, const char* path) {
         return *root.transform().Find(path)->gameObject().GetComponent<engine::Button>();
     }
@@ -79,21 +42,21 @@ public:
     // From home: the play button's loading screen, then the treatment, `after` seconds into it (by
     // 2 s the first stage is up on the tray).
     void Treat(double after = 2) {
-        scene()->OnClickPlay();
-        for (int frame = 0; frame < 4 * 60 && scene()->phase() != Phase::Treating; ++frame) world->Step(kFrame);
-        ASSERT_EQ(scene()->phase(), Phase::Treating);
+        Scene()->OnClickPlay();
+        for (int frame = 0; frame < 4 * 60 && Scene()->phase() != Phase::Treating; ++frame) world->Step(kFrame);
+        ASSERT_EQ(Scene()->phase(), Phase::Treating);
         Seconds(after);
     }
     // Small steps done one after the other until the stage changes.
     void FinishStage() {
-        Character* patient = scene()->_currentCharacter.get();
+        Character* patient = Scene()->_currentCharacter.get();
         BigStep* stage = patient->CurrentBigStep();
         for (int step = 0; step < 20 && patient->CurrentBigStep() == stage; ++step) patient->DoneSmallStep();
     }
     // The patient's procedures report their small steps done, one after the other, giving each new
     // stage time to come up on the tray, until only the end is left.
     void FinishEverySmallStep() {
-        Character* patient = scene()->_currentCharacter.get();
+        Character* patient = Scene()->_currentCharacter.get();
         for (int step = 0; step < 60 && patient->CurrentInstrument() && !world->IsInvoking(*patient, "EndGameEffect"); ++step) {
             BigStep* stage = patient->CurrentBigStep();
             patient->DoneSmallStep();
@@ -101,7 +64,7 @@ public:
         }
         ASSERT_TRUE(world->IsInvoking(*patient, "EndGameEffect"));
     }
-    void Decline() { Tap(Child(*scene()->_endGameUI, "MainView/NoThanks")); }
+    void Decline() { Tap(Child(*Scene()->_endGameUI, "MainView/NoThanks")); }
 
     int Started() const { return engine::SettingsStore::Get().GetInt(Config::START_TIME_COUNT, 0); }
     int Finished() const { return user()->PlayingTimeCount(); }
@@ -118,8 +81,6 @@ public:
             if (e.source == "Instrument") playing = e.kind == engine::AudioEvent::Kind::Loop;
         return playing;
     }
-
-    std::unique_ptr<engine::World> world;
 };
 
 // A walk-through first: Back in a treatment asks, "no" goes on, "yes" goes home after 0.7 s with the
@@ -132,19 +93,19 @@ TEST_F(LeavingTest, BackAsksFirstNoGoesOnAndYesLeavesTheRoomEmptyAndUncounted) {
     Tap(Child(*warning(), "Panel/No"));
     Seconds(0.4);
     EXPECT_FALSE(warning()->gameObject().activeSelf());
-    EXPECT_EQ(scene()->phase(), Phase::Treating);
+    EXPECT_EQ(Scene()->phase(), Phase::Treating);
 
     PressBack();
     Seconds(0.4);
     Tap(Child(*warning(), "Panel/Yes"));
-    EXPECT_EQ(scene()->phase(), Phase::Leaving);
+    EXPECT_EQ(Scene()->phase(), Phase::Leaving);
     Seconds(0.6);
-    EXPECT_EQ(scene()->phase(), Phase::Leaving) << "the trays slide out first";
+    EXPECT_EQ(Scene()->phase(), Phase::Leaving) << "the trays slide out first";
     Seconds(0.2);
-    EXPECT_EQ(scene()->phase(), Phase::Home);
-    EXPECT_TRUE(scene()->_homeUI->activeSelf());
-    EXPECT_EQ(scene()->_tray->childCount(), 0);
-    EXPECT_EQ(scene()->_characterParent->childCount(), 0);
+    EXPECT_EQ(Scene()->phase(), Phase::Home);
+    EXPECT_TRUE(Scene()->_homeUI->activeSelf());
+    EXPECT_EQ(Scene()->_tray->childCount(), 0);
+    EXPECT_EQ(Scene()->_characterParent->childCount(), 0);
     EXPECT_EQ(Started(), 1);
     EXPECT_EQ(Finished(), 0);
 }
@@ -169,10 +130,10 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
         {"an instrument held",
          [](LeavingTest& t) {
              t.Treat();
-             engine::Vec3 at = t.scene()->_currentCharacter->CurrentInstrument()->transform().position();
+             engine::Vec3 at = t.Scene()->_currentCharacter->CurrentInstrument()->transform().position();
              engine::Input::Get().Press(engine::OrthoView::Current().WorldToScreen({at.x, at.y}));
              t.Seconds(0.3);
-             ASSERT_NE(t.scene()->GetPickingInstrument(), nullptr);
+             ASSERT_NE(t.Scene()->GetPickingInstrument(), nullptr);
          },
          true, GoesOn::Treating},
         {"the tray going out for a stage change", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.05); }, true, GoesOn::Treating},
@@ -184,7 +145,7 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
         {"the reward wheel", finished(6), false, GoesOn::ToTheEnd},
         {"home after a finished treatment", [finished](LeavingTest& t) { finished(6)(t); t.Decline(); }, false, GoesOn::ToTheEnd},
         {"home before any treatment", [](LeavingTest&) {}, false, GoesOn::Home},
-        {"a loading screen", [](LeavingTest& t) { t.scene()->OnClickPlay(); t.Seconds(1); }, false, GoesOn::Treating},
+        {"a loading screen", [](LeavingTest& t) { t.Scene()->OnClickPlay(); t.Seconds(1); }, false, GoesOn::Treating},
         {"the warning closing",
          [](LeavingTest& t) {
              t.Treat();
@@ -211,53 +172,53 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
             Seconds(1);
             double settled = world->time().unscaledTime;
             Seconds(8);  // whatever was scheduled has had its time
-            if (scene()->phase() == Phase::Reward) Decline();
+            if (Scene()->phase() == Phase::Reward) Decline();
 
             EXPECT_FALSE(warning()->gameObject().activeSelf());
             EXPECT_FALSE(Loading::Instance()->gameObject().activeSelf()) << "no loading picture left over";
             EXPECT_EQ(Started(), m.name == std::string("a loading screen") ? 1 : started) << "never started twice";
             if (confirm && m.asks) {
-                EXPECT_EQ(scene()->phase(), Phase::Home);
-                EXPECT_TRUE(scene()->_homeUI->activeSelf());
-                EXPECT_FALSE(scene()->_endGameUI->gameObject().activeSelf()) << "no reward screen over home";
-                EXPECT_FALSE(scene()->_endTaskUI->activeSelf());
-                EXPECT_EQ(scene()->_tray->childCount(), 0) << "no tray";
-                EXPECT_FALSE(scene()->_tray->gameObject().GetComponent<Tray>()->isShowing());
-                EXPECT_FALSE(scene()->_trashTray->gameObject().activeSelf());
+                EXPECT_EQ(Scene()->phase(), Phase::Home);
+                EXPECT_TRUE(Scene()->_homeUI->activeSelf());
+                EXPECT_FALSE(Scene()->_endGameUI->gameObject().activeSelf()) << "no reward screen over home";
+                EXPECT_FALSE(Scene()->_endTaskUI->activeSelf());
+                EXPECT_EQ(Scene()->_tray->childCount(), 0) << "no tray";
+                EXPECT_FALSE(Scene()->_tray->gameObject().GetComponent<Tray>()->isShowing());
+                EXPECT_FALSE(Scene()->_trashTray->gameObject().activeSelf());
                 EXPECT_EQ(SoundsSince(settled), 0) << "no sound from the room";
                 EXPECT_FALSE(InstrumentSoundPlaying());
                 EXPECT_EQ(Finished(), 0) << "an abandoned treatment is never counted";
                 EXPECT_EQ(user()->Coin(), 0) << "nor paid";
                 EXPECT_EQ(user()->LastCharacterDone(), -1);
             } else if (m.goesOn == GoesOn::ToTheEnd) {
-                EXPECT_EQ(scene()->phase(), Phase::Home);
+                EXPECT_EQ(Scene()->phase(), Phase::Home);
                 EXPECT_EQ(Finished(), 1) << "counted once";
                 EXPECT_GE(user()->Coin(), 10);
                 EXPECT_LE(user()->Coin(), 14) << "paid once";
             } else {
-                EXPECT_EQ(scene()->phase(), m.goesOn == GoesOn::Home ? Phase::Home : Phase::Treating);
+                EXPECT_EQ(Scene()->phase(), m.goesOn == GoesOn::Home ? Phase::Home : Phase::Treating);
                 EXPECT_EQ(Finished(), 0);
                 EXPECT_EQ(user()->Coin(), 0);
             }
             // Wherever it ended, the child can go on: Back works in the room, and from home a new
             // treatment starts.
-            if (scene()->phase() == Phase::Treating) {
+            if (Scene()->phase() == Phase::Treating) {
                 PressBack();
                 Seconds(0.4);
                 EXPECT_TRUE(warning()->gameObject().activeSelf());
-            } else if (scene()->phase() == Phase::Home) {
+            } else if (Scene()->phase() == Phase::Home) {
                 int before = Started();
                 Treat();
                 EXPECT_EQ(Started(), before + 1);
-                EXPECT_NE(scene()->_currentCharacter.get(), nullptr);
+                EXPECT_NE(Scene()->_currentCharacter.get(), nullptr);
             }
         }
 }
 
 TEST_F(LeavingTest, TwoLoadingScreensStartOneTreatment) {
-    scene()->OnClickPlay();
+    Scene()->OnClickPlay();
     Seconds(0.5);
-    scene()->OnClickPlay();
+    Scene()->OnClickPlay();
     Seconds(6);
     EXPECT_EQ(Started(), 1);
     EXPECT_EQ(user()->PlayTime(), 1);
@@ -271,8 +232,8 @@ TEST_F(LeavingTest, AStoredPatientThatDoesNotExistIsNotCountedAndTheFirstPatient
         user()->SetCurrentCharIndex(stored);
         Treat();
         EXPECT_EQ(user()->CurrentCharIndex(), 0);
-        ASSERT_NE(scene()->_currentCharacter.get(), nullptr);
-        EXPECT_EQ(scene()->_characterParent->childCount(), 1);
+        ASSERT_NE(Scene()->_currentCharacter.get(), nullptr);
+        EXPECT_EQ(Scene()->_characterParent->childCount(), 1);
         EXPECT_EQ(Started(), 1);
         EXPECT_EQ(user()->PlayTime(), 1);
     }
