@@ -53,6 +53,8 @@ protected:
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
+    // The standard working animation: "active", a little faster, while working; "idle" at rest.
+    static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
     bool _isCancelDrop = false;
     bool _isComplete = false;
@@ -64,5 +66,7 @@ protected:
 
 private:
     void UpTheLayer();
+    // A parked sprayer machine ends its step a moment after it starts running.
+    void InvokeSprayerMachine();
     void ShiftSortingOrder(int delta);
 };
