@@ -26,6 +26,7 @@ DEFINE_COMPONENT(Character) {
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
+    t.Method("DoneSmallStep", &Character::DoneSmallStep);
 }
 
 namespace {
@@ -66,8 +67,12 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
+    // Per-kind preparation (needle points and germs come with their procedures).
+    switch (instrument->Type()) {
+    case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
+    case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;
+    default: break;
+    }
 }
 
 void Character::LogSmallStepEvent(bool isStart) {
