@@ -40,7 +40,8 @@ void Pliers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
         if (!bad) return;
         if (isGet) {
             bad->SetPliers(this);
-            if (!_currentBadTooth) {
+            // A second sensor or a touch again on the tooth being rocked changes nothing.
+            if (!_currentBadTooth && bad != _eddyTooth.get()) {
                 // Sliding onto a neighbour restarts the rocking there: one tooth at a time.
                 _checkEddy.Stop();
                 _eddyTooth = bad;
