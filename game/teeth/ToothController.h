@@ -25,6 +25,8 @@ public:
     bool _isBraceDone = false;
     float _bracesAngle = 0;
     std::vector<engine::Ref<ToothController>> _listNearTooth;
+    // The bracket outline; hidden until the braces step shows it.
+    engine::Ref<engine::SpriteRenderer> _braces;
     Configs::BRACES_TYPE _toothBracesType = Configs::BRACES_TYPE::STAR;
 
     // Shows the bracket outline with a shape drawn at random.
@@ -43,6 +45,5 @@ protected:
 
     Configs::TOOTH_TYPE _type = Configs::TOOTH_TYPE::NORMAL;
     engine::Ref<engine::SpriteRenderer> _light;
-    engine::Ref<engine::SpriteRenderer> _braces;
     engine::Sequence _sequence;
 };

@@ -65,5 +65,9 @@ void ToothController::Brace() {
 void ToothController::CheckDoneBrace() {
     SceneController* scene = SceneController::Instance();
     Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
-    if (patient && patient->CheckBraceTooth()) patient->DoneSmallStep();
+    if (!patient || !patient->CheckBraceTooth()) return;
+    // Brackets glued close together leave several checks pending; only the first ends the step.
+    for (engine::Transform* child : patient->_teeth->children())
+        if (auto* tooth = child->gameObject().GetComponent<ToothController>()) tooth->CancelInvoke("CheckDoneBrace");
+    patient->DoneSmallStep();
 }

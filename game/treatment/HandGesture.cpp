@@ -1,8 +1,12 @@
 #include "game/treatment/HandGesture.h"
 
 #include "game/teeth/InstrumentsController.h"
+#include "game/teeth/extraction/Pliers.h"
+#include "game/teeth/implants/CeramicTooth.h"
+#include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
 using TYPE = Configs::INSTRUMENT_TYPE;
@@ -27,6 +31,28 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
     switch (current->Type()) {
         case TYPE::KNIFE:
             return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
+        case TYPE::PLIERS:
+            // A pulled tooth in the jaws goes to the trash tray.
+            if (auto* pliers = dynamic_cast<Pliers*>(current); pliers && pliers->GetCurrentBadTooth())
+                if (TrashTray* trash = scene._trashTray.get())
+                    return HandGesture{tut[0], trash->transform().position(), HandGesture::Motion::DragAndDrop};
+            break;
+        case TYPE::CERAMIC_TOOTH:
+            // The last implant still on the tray, to its own socket.
+            if (BigStep* stage = patient->CurrentBigStep(); stage && stage->transform().childCount() > 0) {
+                engine::Transform* last = stage->transform().GetChild(stage->transform().childCount() - 1);
+                if (auto* implant = last->gameObject().GetComponent<CeramicTooth>())
+                    return HandGesture{last->position(), patient->GetToothHolePos(implant->GetIndex()),
+                                       HandGesture::Motion::DragAndDrop};
+            }
+            break;
+        case TYPE::BRACES:
+            // A tray bracket of the shape the first tooth without one asks for, onto that tooth.
+            if (std::optional<std::vector<Vec3>> braces = patient->BracesTutPos()) {
+                if (braces->size() < 2) return std::nullopt;
+                return HandGesture{(*braces)[0], (*braces)[1], HandGesture::Motion::DragAndDrop};
+            }
+            break;
         default:
             break;
     }

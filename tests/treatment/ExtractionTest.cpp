@@ -30,8 +30,10 @@ struct ExtractionTest : TreatmentWorld {
         input.Move(Screen(at));
         world->Step(kFrame);
     }
+    // The pliers move in this frame; their sensor reports at the start of the next.
     void MoveTo(Vec3 at) {
         engine::Input::Get().Move(Screen(at));
+        world->Step(kFrame);
         world->Step(kFrame);
     }
     void Release() {

@@ -39,6 +39,9 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
     } rows[] = {
         {0, 0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
         {0, 1, Configs::INSTRUMENT_TYPE::TARTAR},
+        {2, 0, Configs::INSTRUMENT_TYPE::PLIERS},
+        {2, 1, Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH},
+        {3, 1, Configs::INSTRUMENT_TYPE::BRACES},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));

@@ -20,7 +20,7 @@ struct PlacingTest : TreatmentWorld {
     void StartAtSecondStage(Configs::CHARACTER_NAME who) {
         StartPatient(static_cast<int>(who));
         patient->DoneSmallStep();
-        Seconds(2.0);  // the old stage has left the tray and the new one is up
+        Seconds(3.0);  // the old stage has left the tray and the new one is up
     }
     // Presses on `from`, jumps straight to `to` (passing over nothing) and lets go there.
     void Carry(Vec3 from, Vec3 to) {
@@ -173,13 +173,17 @@ TEST_F(BracesTest, ABracketBetweenTwoBracedNeighboursDrawsTwoWiresAndTurnsThreeT
     EXPECT_FALSE(Tooth(3)->_isBraceDone);
 }
 
-TEST_F(BracesTest, TheStepEndsWithTheFirstCheckThatFindsEveryToothTurned) {
+// Brackets glued in quick succession leave several checks pending: the first that finds every tooth
+// turned ends the step, and the later ones must not end it again.
+TEST_F(BracesTest, TheStepEndsOnceWithTheFirstCheckThatFindsEveryToothTurned) {
     int wins = Plays("sounds/win");
     for (int i = 0; i < patient->GetTotalBraces(); ++i) Glue(i);
     EXPECT_NEAR(Bar()->percent(), 1.0f, 1e-5);
     EXPECT_FALSE(patient->BracesTutPos().has_value());
-    Seconds(1.1);
+    Seconds(0.95);  // the last teeth are still turning
     EXPECT_EQ(Plays("sounds/win"), wins);
-    Seconds(0.15);
+    Seconds(0.3);
+    EXPECT_EQ(Plays("sounds/win"), wins + 1);
+    Seconds(1.0);
     EXPECT_EQ(Plays("sounds/win"), wins + 1);
 }
