@@ -35,22 +35,8 @@ void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     int toothOrder = toothLook ? toothLook->sortingOrder() : 0;
     tooth->BraceTheTooth(_lineObj, toothOrder + 1);
 
-    transform().SetParent(&tooth->transform(), false);
-    transform().SetLocalPosition(tooth->ColliderPos());
-    // Tray brackets are drawn big for small fingers; on the tooth it takes the tooth's own size.
-    transform().SetLocalScale({1, 1, 1});
-    transform().SetLocalEulerAngles({});
-    // The drag ends here: the release that follows finds nothing held, and the hand may come back.
-    scene->SetCurrentInstrumentNull();
-    _isPicking = false;
-    gameObject().tag = "Untagged";
-    gameObject().layer = 0;
-    ResetSortingOrder();
-    if (auto* look = GetComponent<engine::SpriteRenderer>()) {
-        look->SetSortingLayerName(Configs::LAYER_TOOTH);
-        look->SetSortingOrder(toothOrder + 2);
-    }
-    if (engine::GameObject* sensor = _sensor.get()) sensor->SetActive(false);
+    // The wire lies at + 1, under the bracket.
+    StayInMouth(tooth->transform(), tooth->ColliderPos(), toothOrder + 2, _sensor.get());
     if (ProgressBar* bar = scene->_progressBar.get())
         bar->SetEffect(1.0f / static_cast<float>(std::max(1, patient ? patient->GetTotalBraces() : 1)), 0.4f);
 }

@@ -23,21 +23,7 @@ void CeramicTooth::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!teeth) return;
     scene->ShowDoneStepEffect(transform().position(), 1);
     // The sockets and the teeth share one frame, so the socket's place is the implant's place.
-    transform().SetParent(teeth, false);
-    transform().SetLocalPosition(obj->transform().localPosition());
-    transform().SetLocalScale({1, 1, 1});
-    transform().SetLocalEulerAngles({});
-    // The drag ends here: the release that follows finds nothing held, and the hand may come back.
-    scene->SetCurrentInstrumentNull();
-    _isPicking = false;
-    gameObject().tag = "Untagged";
-    gameObject().layer = 0;
-    ResetSortingOrder();
-    if (auto* look = GetComponent<engine::SpriteRenderer>()) {
-        look->SetSortingLayerName(Configs::LAYER_TOOTH);
-        look->SetSortingOrder(_realOrderTooth);
-    }
-    if (engine::GameObject* sensor = _sensor.get()) sensor->SetActive(false);
+    StayInMouth(*teeth, obj->transform().localPosition(), _realOrderTooth, _sensor.get());
     gameObject().world().Destroy(obj);
     _isDone = true;
     patient->CheckCeramicTooth();
