@@ -57,6 +57,8 @@ protected:
     // of `parent` at `localPosition` in its natural size, drawn on the tooth layer at `toothOrder`,
     // no longer pickable and its sensor off. The release that follows finds nothing held.
     void StayInMouth(engine::Transform& parent, engine::Vec3 localPosition, int toothOrder, engine::GameObject* sensor);
+    // The standard working animation: "active", a little faster, while working; "idle" at rest.
+    static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
     bool _isCancelDrop = false;
     bool _isComplete = false;
@@ -68,5 +70,7 @@ protected:
 
 private:
     void UpTheLayer();
+    // A parked sprayer machine ends its step a moment after it starts running.
+    void InvokeSprayerMachine();
     void ShiftSortingOrder(int delta);
 };

@@ -1,5 +1,6 @@
 #include "game/treatment/HandGesture.h"
 
+#include "game/mouth/debris/Tweezers.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/teeth/extraction/Pliers.h"
 #include "game/teeth/implants/CeramicTooth.h"
@@ -31,12 +32,20 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
     switch (current->Type()) {
         case TYPE::KNIFE:
             return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
-        case TYPE::PLIERS:
-            // A pulled tooth in the jaws goes to the trash tray.
-            if (auto* pliers = dynamic_cast<Pliers*>(current); pliers && pliers->GetCurrentBadTooth())
-                if (TrashTray* trash = scene._trashTray.get())
-                    return HandGesture{tut[0], trash->transform().position(), HandGesture::Motion::DragAndDrop};
+        case TYPE::TWEEZERS:
+        case TYPE::PLIERS: {
+            // Holding a piece of debris or a pulled tooth: carry it to the trash tray.
+            auto* tweezers = dynamic_cast<Tweezers*>(current);
+            auto* pliers = dynamic_cast<Pliers*>(current);
+            bool holding = (tweezers && tweezers->GetCurrentTrash()) || (pliers && pliers->GetCurrentBadTooth());
+            if (TrashTray* bin = scene._trashTray.get(); holding && bin)
+                return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
             break;
+        }
+        case TYPE::XRAY:
+        case TYPE::SPRAYER_MACHINE:
+            // A machine is carried to its place in the mouth.
+            return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
         case TYPE::CERAMIC_TOOTH:
             // The last implant still on the tray, to its own socket.
             if (BigStep* stage = patient->CurrentBigStep(); stage && stage->transform().childCount() > 0) {
