@@ -14,7 +14,7 @@ namespace {
 struct ExtractionTest : TreatmentWorld {
     Pliers* pliers = nullptr;
     void SetUp() override {
-        StartPatient(static_cast<int>(Configs::CHARACTER_NAME::PINK));
+        StartAtInstrument(static_cast<int>(Configs::CHARACTER_NAME::PINK), Configs::INSTRUMENT_TYPE::PLIERS);
         pliers = dynamic_cast<Pliers*>(patient->CurrentInstrument());
         ASSERT_NE(pliers, nullptr);
         ASSERT_EQ(pliers->_listBadTooth.size(), 2u);

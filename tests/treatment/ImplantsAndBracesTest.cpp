@@ -16,12 +16,6 @@ using SHAPE = Configs::BRACES_TYPE;
 
 namespace {
 struct PlacingTest : TreatmentWorld {
-    // Starts `who` at its second stage, the one these procedures live in.
-    void StartAtSecondStage(Configs::CHARACTER_NAME who) {
-        StartPatient(static_cast<int>(who));
-        patient->DoneSmallStep();
-        Seconds(3.0);  // the old stage has left the tray and the new one is up
-    }
     // Presses on `from`, jumps straight to `to` (passing over nothing) and lets go there.
     void Carry(Vec3 from, Vec3 to) {
         auto& input = engine::Input::Get();
@@ -42,7 +36,9 @@ struct PlacingTest : TreatmentWorld {
 };
 
 struct ImplantTest : PlacingTest {
-    void SetUp() override { StartAtSecondStage(Configs::CHARACTER_NAME::PINK); }
+    void SetUp() override {
+        StartAtInstrument(static_cast<int>(Configs::CHARACTER_NAME::PINK), Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH);
+    }
     CeramicTooth* Implant(int index) {
         for (InstrumentsController* i : OnTray())
             if (auto* implant = dynamic_cast<CeramicTooth*>(i); implant && implant->GetIndex() == index) return implant;
@@ -51,7 +47,9 @@ struct ImplantTest : PlacingTest {
 };
 
 struct BracesTest : PlacingTest {
-    void SetUp() override { StartAtSecondStage(Configs::CHARACTER_NAME::ORANGE); }
+    void SetUp() override {
+        StartAtInstrument(static_cast<int>(Configs::CHARACTER_NAME::ORANGE), Configs::INSTRUMENT_TYPE::BRACES);
+    }
     ToothController* Tooth(int i) { return patient->_teeth->GetChild(i)->gameObject().GetComponent<ToothController>(); }
     Braces* Bracket(SHAPE shape) {
         for (InstrumentsController* i : OnTray())
