@@ -10,6 +10,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
@@ -51,6 +52,15 @@ struct TreatmentWorld : ::testing::Test {
     }
     // Presses and releases the pointer over the centre of a UI button, as a finger would.
     void Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
+    // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
+    void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
+        StartPatient(index);
+        for (int step = 0; step < 20 && patient->CurrentInstrument()->Type() != kind; ++step) {
+            patient->DoneSmallStep();
+            Seconds(3.0);  // the old stage has left the tray and the new one is up
+        }
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
+    }
     void TearDown() override {
         world.reset();
         LaunchOptions::Get() = {};
