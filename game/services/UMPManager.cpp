@@ -16,8 +16,14 @@ DEFINE_COMPONENT(UMPManager) {
 void UMPManager::Awake() {
     Instance = this;
     gameObject().world().DontDestroyOnLoad(&gameObject());
-    _consent = serviceFactory ? serviceFactory(gameObject().world())
-                              : std::make_unique<sdk::LocalConsentService>(gameObject().world(), engine::Application::options().dataDir);
+    if (serviceFactory) {
+        _consent = serviceFactory(gameObject().world());
+        return;
+    }
+    const std::filesystem::path& dataDir = engine::Application::options().dataDir;
+    sdk::LocalConsentService::Config config;
+    if (!dataDir.empty()) config = sdk::LocalConsentService::Config::Read(dataDir / sdk::LocalConsentService::kConfigFile);
+    _consent = std::make_unique<sdk::LocalConsentService>(gameObject().world(), dataDir, config);
 }
 
 void UMPManager::OnDestroy() {

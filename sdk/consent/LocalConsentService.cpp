@@ -27,10 +27,9 @@ LocalConsentService::Config LocalConsentService::Config::Read(const std::filesys
     return config;
 }
 
-LocalConsentService::LocalConsentService(engine::World& world, std::filesystem::path dataDir)
-    : world_(world), dataDir_(std::move(dataDir)), worker_(world.System<MainThreadQueue>()) {
+LocalConsentService::LocalConsentService(engine::World& world, std::filesystem::path dataDir, Config config)
+    : world_(world), dataDir_(std::move(dataDir)), config_(config), worker_(world.System<MainThreadQueue>()) {
     if (dataDir_.empty()) return;
-    config_ = Config::Read(dataDir_ / kConfigFile);
     nlohmann::json kept = DataFile::Read(dataDir_ / kAnswerFile);
     auto answer = kept.find("answer");
     if (answer == kept.end()) return;

@@ -27,8 +27,8 @@ public:
     static constexpr const char* kConfigFile = "consent_config.json";
     static constexpr const char* kAnswerFile = "consent.json";
 
-    // Without a data folder nothing is read or kept: the defaults hold and an answer lasts the run.
-    LocalConsentService(engine::World& world, std::filesystem::path dataDir);
+    // Without a data folder no answer is kept beyond the run.
+    LocalConsentService(engine::World& world, std::filesystem::path dataDir, Config config);
 
     void RequestConsentInfoUpdate(const RequestParameters& parameters, Completion done) override;
     void LoadAndShowConsentFormIfRequired(Completion done) override;
