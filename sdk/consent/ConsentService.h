@@ -27,7 +27,7 @@ public:
     virtual ~ConsentService() = default;
 
     virtual void RequestConsentInfoUpdate(const RequestParameters& parameters, Completion done) = 0;
-    // Completes when the form is dismissed, or at once when none is needed.
+    // Completes when the form is dismissed, or at once, before it returns, when none is needed.
     virtual void LoadAndShowConsentFormIfRequired(Completion done) = 0;
     virtual bool CanRequestAds() const = 0;
     virtual bool HasUserConsent() const = 0;

@@ -65,8 +65,9 @@ void LocalConsentService::LoadAndShowConsentFormIfRequired(Completion done) {
         Complete(std::move(done), "The consent information is not up to date");
         return;
     }
+    // No form: the answer is known this very moment, so a game paused for it resumes in the same frame.
     if (!config_.needsConsent || answer_ != Answer::None) {
-        Complete(std::move(done), std::nullopt);
+        if (done) done(std::nullopt);
         return;
     }
     ConsentCard::Open(world_, [this, done = std::move(done)](bool agreed) mutable {
