@@ -11,7 +11,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/WindowBackend.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
@@ -87,7 +87,7 @@ public:
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
 
         if (options_.headless) platform_ = std::make_unique<HeadlessBackend>(!options_.screenshot.empty());
-        else platform_ = std::make_unique<SdlBackend>();
+        else platform_ = CreateWindowBackend();
         if (!platform_->Open(error)) {
             Application::Fail(error);
             return false;
@@ -118,12 +118,13 @@ public:
         if (RenderBackend* backend = platform_->renderBackend()) device_ = std::make_unique<GraphicsDevice>(*backend);
         // Headless runs draw nothing but the screenshot; a window draws every frame.
         drawFrames_ = device_ && !options_.headless;
+        started_ = true;
         return true;
     }
 
     // Steps one frame; false once the game has quit or its frame budget is spent.
     bool Frame() {
-        if (g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+        if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
         ++frame_;
         float seconds = platform_->BeginFrame();
         if (!platform_->PollEvents(*world_)) return false;
@@ -136,6 +137,7 @@ public:
 
     // Takes the screenshot, tells the game it quits, saves; the run's exit code.
     int Finish() {
+        if (!started_) return g_exitCode;
         if (device_ && !options_.screenshot.empty() &&
             !WriteScreenshot(*renderSystem_, *device_, options_.screenshot) && g_exitCode == 0)
             g_exitCode = 1;
@@ -157,16 +159,33 @@ private:
     std::unique_ptr<GraphicsDevice> device_;
     RenderSystem* renderSystem_ = nullptr;
     bool drawFrames_ = false;
+    bool started_ = false;
     long frame_ = 0;
 };
 }  // namespace
 
+namespace {
+std::unique_ptr<Session> g_session;
+}  // namespace
+
+bool Application::Begin(const AppOptions& options, const std::function<void(World&)>& onStarted) {
+    g_session = std::make_unique<Session>(options);
+    return g_session->Start(onStarted);
+}
+
+bool Application::Frame() { return g_session && g_session->Frame(); }
+
+int Application::End() {
+    int exitCode = g_session ? g_session->Finish() : g_exitCode;
+    g_session.reset();
+    return exitCode;
+}
+
 int Application::Run(const AppOptions& options, const std::function<void(World&)>& onStarted) {
-    Session session(options);
-    if (!session.Start(onStarted)) return g_exitCode;
-    while (session.Frame()) {
-    }
-    return session.Finish();
+    if (Begin(options, onStarted))
+        while (Frame()) {
+        }
+    return End();
 }
 
 }  // namespace engine
