@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
 
 namespace engine {
 class Button;
@@ -19,6 +20,10 @@ namespace sdk {
 
 class CardCanvas {
 public:
+    // Full-screen cards draw over the banner, and the banner over every game canvas.
+    static constexpr int kModalOrder = 1000;
+    static constexpr int kBannerOrder = 900;
+
     // Where an element sits in its parent: anchors as fractions of the parent's rect, then the
     // corners' offsets from them in reference units.
     struct Place {
@@ -28,6 +33,14 @@ public:
 
     // A root object with a canvas drawn above the game's (higher orders on top).
     static engine::GameObject* NewCanvas(engine::World& world, const std::string& name, int sortingOrder);
+    // A card of type `Card` on a canvas over everything, which takes every touch and the back key
+    // from the game until the card releases the capture (in its OnDestroy).
+    template <class Card>
+    static Card* OpenModal(engine::World& world, const std::string& name) {
+        Card* card = NewCanvas(world, name, kModalOrder)->template AddComponent<Card>();
+        world.System<engine::Input>().Capture(card);
+        return card;
+    }
     // A plain colour rectangle; it takes the pointer, so nothing below it is touched.
     static engine::Image* Panel(engine::GameObject& parent, const std::string& name, const Place& place,
                                 engine::Color color);

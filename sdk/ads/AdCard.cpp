@@ -15,8 +15,6 @@ namespace sdk {
 DEFINE_COMPONENT(AdCard) {}
 
 namespace {
-// Above the banner and every game canvas.
-constexpr int kSortingOrder = 1000;
 constexpr engine::Color kBackdrop{0.13f, 0.14f, 0.18f, 1};
 constexpr engine::Color kBadge{1.0f, 0.84f, 0.0f, 1};
 constexpr engine::Color kInk{0.1f, 0.1f, 0.12f, 1};
@@ -26,11 +24,9 @@ constexpr engine::Color kActionColor{0.16f, 0.45f, 0.86f, 1};
 }  // namespace
 
 AdCard* AdCard::Open(engine::World& world, Setup setup) {
-    engine::GameObject* root = CardCanvas::NewCanvas(world, setup.rewarded ? "RewardedAdCard" : "InterstitialAdCard", kSortingOrder);
-    auto* card = root->AddComponent<AdCard>();
+    auto* card = CardCanvas::OpenModal<AdCard>(world, setup.rewarded ? "RewardedAdCard" : "InterstitialAdCard");
     card->setup_ = std::move(setup);
     card->Build();
-    world.System<engine::Input>().Capture(card);
     return card;
 }
 

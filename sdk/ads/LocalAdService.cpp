@@ -13,8 +13,6 @@ namespace sdk {
 
 namespace {
 constexpr const char* kNetwork = "Local Test Network";
-// Banners sit under the full-screen cards and above every game canvas.
-constexpr int kBannerSortingOrder = 900;
 constexpr float kBannerHeight = 90;  // reference units: under 5 % of the screen, where wrists rest
 
 const char* FormatOf(AdService::AdKind kind) {
@@ -207,7 +205,7 @@ void LocalAdService::HideBanner(const std::string& adUnitId) {
 
 void LocalAdService::OpenBanner(const std::string& adUnitId, Unit& unit) {
     using P = CardCanvas::Place;
-    engine::GameObject* root = CardCanvas::NewCanvas(world_, "BannerAd", kBannerSortingOrder);
+    engine::GameObject* root = CardCanvas::NewCanvas(world_, "BannerAd", CardCanvas::kBannerOrder);
     engine::GameObject& strip = CardCanvas::Panel(*root, "Strip", P{{0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight}}, unit.bannerBackground)->gameObject();
     EventInfo info = InfoFor(AdKind::Banner, adUnitId);
     CardCanvas::NewButton(strip, "Creative", {{0.5f, 0}, {0.5f, 1}, {-520, 4}, {520, -4}}, "", {0.92f, 0.92f, 0.9f, 1},

@@ -13,7 +13,6 @@ namespace sdk {
 DEFINE_COMPONENT(ConsentCard) {}
 
 namespace {
-constexpr int kSortingOrder = 1000;
 constexpr size_t kAnswerDigits = 2;
 constexpr engine::Color kBackdrop{0.93f, 0.94f, 0.96f, 1};
 constexpr engine::Color kInk{0.12f, 0.13f, 0.16f, 1};
@@ -23,10 +22,9 @@ constexpr engine::Color kRefuse{0.45f, 0.45f, 0.5f, 1};
 }  // namespace
 
 ConsentCard* ConsentCard::Open(engine::World& world, std::function<void(bool agreed)> onAnswer) {
-    auto* card = CardCanvas::NewCanvas(world, "ConsentCard", kSortingOrder)->AddComponent<ConsentCard>();
+    auto* card = CardCanvas::OpenModal<ConsentCard>(world, "ConsentCard");
     card->onAnswer_ = std::move(onAnswer);
     card->Build();
-    world.System<engine::Input>().Capture(card);
     return card;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -79,16 +80,19 @@ protected:
         Rgb arrow = ColorAt(picture, origin[0] + kPlayButton[0], origin[1] + kPlayButton[1]);
         return GreenShare(picture, kPlayButton) > 0.6 && arrow[0] > 230 && arrow[1] > 230 && arrow[2] > 230;
     }
-    bool WaitForHome(std::chrono::seconds patience) {
+    // Looks at the screen until a picture shows what `shows` looks for.
+    bool WaitForPicture(const std::function<bool(const Texture&)>& shows, std::chrono::seconds patience) {
         auto until = std::chrono::steady_clock::now() + patience;
         do {
-            if (auto picture = screen->Grab(); picture && PlayButtonShows(*picture)) {
-                std::this_thread::sleep_for(700ms);  // the loading screen has faded and the cards listen
-                return true;
-            }
-            std::this_thread::sleep_for(250ms);
+            if (auto picture = screen->Grab(); picture && shows(*picture)) return true;
+            std::this_thread::sleep_for(100ms);
         } while (std::chrono::steady_clock::now() < until);
         return false;
+    }
+    bool WaitForHome(std::chrono::seconds patience) {
+        if (!WaitForPicture([this](const Texture& p) { return PlayButtonShows(p); }, patience)) return false;
+        std::this_thread::sleep_for(700ms);  // the loading screen has faded and the cards listen
+        return true;
     }
     int Saved(const char* key) {
         std::string text;
@@ -195,25 +199,13 @@ TEST_F(GameWindowTest, AfterLeavingATreatmentAnInterstitialShowsItsCloseButtonWi
     std::this_thread::sleep_for(1500ms);
     screen->Click(At(kConfirmYes));
 
+    ASSERT_TRUE(WaitForPicture([this](const Texture& p) { return AdShows(p); }, 10s)) << "no advertisement after leaving the treatment";
     auto shown = std::chrono::steady_clock::now();
-    bool adSeen = false;
-    while (!adSeen && std::chrono::steady_clock::now() < shown + 10s) {
-        auto picture = screen->Grab();
-        adSeen = picture && AdShows(*picture);
-        if (!adSeen) std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(adSeen) << "no advertisement after leaving the treatment";
-    shown = std::chrono::steady_clock::now();
     auto first = screen->Grab();
     ASSERT_TRUE(first);
     EXPECT_FALSE(AdCloseShows(*first)) << "the close button shows at once";
-    bool closable = false;
-    while (!closable && std::chrono::steady_clock::now() < shown + 5s) {
-        auto picture = screen->Grab();
-        closable = picture && AdCloseShows(*picture);
-        if (!closable) std::this_thread::sleep_for(100ms);
-    }
-    ASSERT_TRUE(closable) << "no close button within 5 seconds";
+    ASSERT_TRUE(WaitForPicture([this](const Texture& p) { return AdCloseShows(p); }, 5s)) << "no close button within 5 seconds";
+    EXPECT_LT(std::chrono::steady_clock::now() - shown, 5s);
     screen->Click(At(kAdClose));
     EXPECT_TRUE(WaitForHome(10s)) << "the game did not go on at home after the close";
     auto after = screen->Grab();
