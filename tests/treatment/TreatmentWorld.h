@@ -11,6 +11,7 @@
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/UMPManager.h"
+#include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
@@ -42,6 +43,15 @@ struct TreatmentWorld : ::testing::Test {
         scene = SceneController::Instance();
         patient = scene->_currentCharacter.get();
         ASSERT_NE(patient, nullptr);
+    }
+    // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
+    void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
+        StartPatient(index);
+        for (int step = 0; step < 20 && patient->CurrentInstrument()->Type() != kind; ++step) {
+            patient->DoneSmallStep();
+            Seconds(3.0);  // the old stage has left the tray and the new one is up
+        }
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
     }
     void TearDown() override {
         world.reset();
