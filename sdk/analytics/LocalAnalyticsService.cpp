@@ -50,9 +50,10 @@ AnalyticsService::App LocalAnalyticsService::DefaultApp() const { return {"[DEFA
 void LocalAnalyticsService::LogEvent(std::string_view name) { LogEvent(name, {}); }
 
 void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
-    nlohmann::json params = nlohmann::json::object();
+    // Parameters keep the order they were given in.
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-    nlohmann::json line{{"name", name}, {"params", params}};
+    nlohmann::ordered_json line{{"name", name}, {"params", params}};
     if (settings_.clock) line["t"] = std::round(settings_.clock() * 1000) / 1000;  // to the millisecond
     if (events_.is_open()) events_ << line.dump() << '\n' << std::flush;
 }

@@ -1,4 +1,6 @@
 // The reward wheel: the gift opens onto a swinging needle whose zones multiply the coins an ad pays.
+#include <functional>
+
 #include "ScreensWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/UserData.h"
@@ -12,7 +14,7 @@
 namespace {
 
 class RewardWheelTest : public ScreensWorld {
-protected:
+public:
     // Runs a treatment to its end and waits until the box has opened onto the wheel.
     EndGameUI* OpenWheel() {
         scene()->StartGame();
@@ -22,11 +24,12 @@ protected:
     }
     // A fresh install's first wheel, for one more case of a table, with a base reward of `base` and
     // the needle held at `angle`.
-    EndGameUI* FreshWheel(int base, float angle) {
+    EndGameUI* FreshWheel(int base, float angle, bool withAds) {
         TearDown();
         SetUp();
         Start();
         ReachHome();
+        if (withAds) StartAds();
         EndGameUI* wheel = OpenWheel();
         wheel->_baseRewardValue = base;
         HoldNeedleAt(*wheel, angle);
@@ -100,9 +103,9 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
         {0, false, false, 14}, {-25, false, false, 14},
     };
     for (const Case& c : cases) {
-        EndGameUI* wheel = FreshWheel(14, c.angle);
-        ads()->_isRewardAvailable = c.adGranted;
+        EndGameUI* wheel = FreshWheel(14, c.angle, c.adGranted);
         Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+        if (c.watchAd) WatchRewardedAd();
         EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
         EXPECT_FALSE(wheel->gameObject().activeSelf());
         EXPECT_TRUE(Root("Home")->activeSelf());
@@ -126,34 +129,35 @@ TEST_F(RewardWheelTest, WithoutAnAdTheNeedleStopsTheToastSaysSoAndDecliningStill
     EXPECT_FALSE(wheel->gameObject().activeSelf());
 }
 
-// A rewarded ad may answer long after its button was pressed: the wheel pays once, whichever
-// button the child pressed meanwhile and whatever screen shows when the answer comes.
+// A rewarded ad answers only when its countdown has run: the wheel pays once, whatever reached the
+// wheel meanwhile and whatever screen shows when the answer comes.
 TEST_F(RewardWheelTest, TheWheelPaysExactlyOnceHoweverLateARewardedAdAnswers) {
     struct Case {
         const char* name;
-        bool granted;
-        std::vector<const char*> presses;  // pressed one after the other while the ad has not answered
-        bool nextWheelOpen;                // a later treatment's wheel is up when the answer comes
-        int coins;                         // with a base of 12 and the needle straight up (x5)
+        std::function<void(EndGameUI&, RewardWheelTest&)> meanwhile;  // while the ad is on screen
+        bool nextWheelOpen;                                           // a later treatment's wheel is up at the end
+        int coins;                                                    // a base of 12, the needle straight up (x5)
     };
     const Case cases[] = {
-        {"the ad alone", true, {"WatchAd"}, false, 60},
-        {"the ad pressed twice", true, {"WatchAd", "WatchAd"}, false, 60},
-        {"declined while the ad runs", true, {"WatchAd", "NoThanks"}, false, 12},
-        {"a failed ad, then declined", false, {"WatchAd", "NoThanks"}, false, 12},
-        {"the answer reaching the next wheel", true, {"WatchAd", "NoThanks"}, true, 12},
+        {"the ad alone", [](EndGameUI&, RewardWheelTest&) {}, false, 60},
+        {"the ad asked for twice", [](EndGameUI& wheel, RewardWheelTest&) { wheel.OnClickReward(); }, false, 60},
+        {"declined while the ad runs", [](EndGameUI& wheel, RewardWheelTest&) { wheel.OnClickNoThanks(); }, false, 12},
+        {"the answer reaching the next wheel",
+         [](EndGameUI& wheel, RewardWheelTest& t) {
+             wheel.OnClickNoThanks();
+             t.OpenWheel();
+         },
+         true, 12},
     };
     for (const Case& c : cases) {
-        EndGameUI* wheel = FreshWheel(12, 0);
-        ads()->_isRewardAvailable = c.granted;
-        ads()->_rewardAnswerDelay = 3;
-        for (const char* button : c.presses)
-            if (wheel->gameObject().activeSelf()) Tap(*ButtonAt("EndGameUI", std::string("MainView/") + button));
-        if (c.nextWheelOpen) OpenWheel();
-        PausedSeconds(3.5);
+        SCOPED_TRACE(c.name);
+        EndGameUI* wheel = FreshWheel(12, 0, true);
+        Tap(*ButtonAt("EndGameUI", "MainView/WatchAd"));
+        c.meanwhile(*wheel, *this);
+        WatchRewardedAd();
         Seconds(1);
-        EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.name;
-        EXPECT_EQ(wheel->gameObject().activeSelf(), c.nextWheelOpen) << c.name;
+        EXPECT_EQ(UserData::Instance()->Coin(), c.coins);
+        EXPECT_EQ(wheel->gameObject().activeSelf(), c.nextWheelOpen);
     }
 }
 
@@ -165,9 +169,10 @@ TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {
             Start();
             ReachHome();
             UserData::Instance()->SetPlayingTimeCount(finished);
+            StartAds();
             OpenWheel();
-            ads()->_isRewardAvailable = true;
             Tap(*ButtonAt("EndGameUI", watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+            if (watchAd) WatchRewardedAd();
             EXPECT_EQ(ui()->ratingPopup()->gameObject().activeSelf(), finished == 3)
                 << finished << " treatments, " << (watchAd ? "ad" : "declined");
         }

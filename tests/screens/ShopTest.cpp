@@ -129,8 +129,9 @@ TEST_F(ShopTest, TheAdButtonPays100CoinsOrSaysThereIsNoAd) {
     Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
     EXPECT_EQ(UserData::Instance()->Coin(), 200);
     EXPECT_EQ(ui()->transform().childCount(), 1) << "the toast";
-    ads()->_isRewardAvailable = true;
+    StartAds();
     Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
+    WatchRewardedAd();
     EXPECT_EQ(UserData::Instance()->Coin(), 300);
     EXPECT_EQ(shop->_coinTxt->text(), "300");
     EXPECT_TRUE(Unlock().interactable());
@@ -152,18 +153,16 @@ TEST_F(ShopTest, CoinsGoOnlyForADesignThatIsUnlockedEvenWithASaveHoldingMoreDigi
     EXPECT_FALSE(Unlock().interactable());
 }
 
-TEST_F(ShopTest, ALateAdPaysItsHundredCoinsOnceEvenAfterTheShopClosed) {
+TEST_F(ShopTest, AnAdAnsweringAfterTheShopClosedPaysItsHundredCoinsOnce) {
     Open(0, "000000");
-    ads()->_isRewardAvailable = true;
-    ads()->_rewardAnswerDelay = 5;
+    StartAds();
     Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
-    EXPECT_EQ(UserData::Instance()->Coin(), 0);
-    Tap(*ButtonAt("ShopPopup", "Body/Panel/Close"));
-    Seconds(0.5);
+    shop->OnClickBack();  // the shop closes while the ad is still on screen
+    PausedSeconds(0.5);
     ASSERT_FALSE(shop->gameObject().activeSelf());
-    PausedSeconds(5);
-    EXPECT_EQ(UserData::Instance()->Coin(), 100);
-    Seconds(10);
+    EXPECT_EQ(UserData::Instance()->Coin(), 0);
+    WatchRewardedAd();
+    Seconds(5);
     EXPECT_EQ(UserData::Instance()->Coin(), 100);
     shop = OpenShop();
     EXPECT_EQ(shop->_coinTxt->text(), "100");
