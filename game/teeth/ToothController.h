@@ -1,6 +1,7 @@
 #pragma once
 // A tooth of the patient's mouth. Its kind tells the instruments whether it is theirs to treat; its
 // light blinks while the current instrument still has to treat it.
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Configs.h"
@@ -16,6 +17,14 @@ public:
     void DiscardLight();
     // The offset of the tooth's circular trigger area, as a local position.
     engine::Vec3 ColliderPos() const;
+
+    // The tooth of class `T` and kind `kind` that a sensor touched; none for anything else.
+    template <class T>
+    static T* Touched(engine::GameObject* obj, Configs::TOOTH_TYPE kind) {
+        if (!obj->CompareTag("Tooth")) return nullptr;
+        auto* tooth = obj->GetComponent<ToothController>();
+        return tooth && tooth->ToothType() == kind ? dynamic_cast<T*>(tooth) : nullptr;
+    }
 
 protected:
     // One treatment tick on an overlay (dirt, tartar): 0.1 less opaque; true when it is gone.
