@@ -44,12 +44,11 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
         {0, TYPE::TOOTH_BRUSH}, {0, TYPE::TARTAR}, {1, TYPE::DRILL}, {1, TYPE::MEDICAL_CEMENT},
         {1, TYPE::UV_LIGHT}, {1, TYPE::CREAM}, {1, TYPE::GRINDING_MACHINE}, {1, TYPE::XRAY},
         {0, TYPE::TWEEZERS}, {0, TYPE::DENTAL_FLOSS}, {0, TYPE::WATER_SPRAY}, {0, TYPE::WATER_EXTRACTION},
-        {3, TYPE::SPRAYER_MACHINE},
+        {3, TYPE::SPRAYER_MACHINE}, {2, TYPE::PLIERS}, {2, TYPE::CERAMIC_TOOTH}, {3, TYPE::BRACES},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
-        StartPatient(row.patient);
-        ASSERT_NE(SkipTo(row.kind), nullptr);
+        StartAtInstrument(row.patient, row.kind);
         engine::GameObject& hand = scene->_handTut->gameObject();
         for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
         ASSERT_TRUE(hand.activeSelf());

@@ -11,14 +11,11 @@
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/teeth/InstrumentsController.h"
-#include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
-#include "game/treatment/Tray.h"
 
 struct TreatmentWorld : ::testing::Test {
-    using Vec3 = engine::Vec3;
     static constexpr float kFrame = 1.0f / 60.0f;
     std::unique_ptr<engine::World> world;
     SceneController* scene = nullptr;
@@ -41,34 +38,14 @@ struct TreatmentWorld : ::testing::Test {
         patient = scene->_currentCharacter.get();
         ASSERT_NE(patient, nullptr);
     }
-    // Finishes small steps, untreated, until one of `kind` is current, and waits until its stage is
-    // up on the tray; none when the patient has no such step.
-    InstrumentsController* SkipTo(Configs::INSTRUMENT_TYPE kind) {
-        for (int step = 0; step < 30; ++step) {
-            InstrumentsController* current = patient->CurrentInstrument();
-            if (!current) return nullptr;
-            if (current->Type() == kind) {
-                WaitForTheTray();
-                return current;
-            }
-            bool lastOfStage = patient->IsLastInstrument(current);
+    // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
+    void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
+        StartPatient(index);
+        for (int step = 0; step < 20 && patient->CurrentInstrument()->Type() != kind; ++step) {
             patient->DoneSmallStep();
-            if (lastOfStage) Seconds(0.7);  // the old stage slides away first
+            Seconds(3.0);  // the old stage has left the tray and the new one is up
         }
-        return nullptr;
-    }
-    // Until the tray rests, up, with the current stage on it.
-    void WaitForTheTray() {
-        Tray* tray = scene->_tray->gameObject().GetComponent<Tray>();
-        Vec3 last = scene->_tray->position();
-        for (int frame = 0; frame < 5 * 60; ++frame) {
-            world->Step(kFrame);
-            Vec3 now = scene->_tray->position();
-            BigStep* stage = patient->CurrentBigStep();
-            if (tray->isShowing() && stage && stage->transform().parent() == scene->_tray.get() && Vec3::Distance(now, last) < 1e-6f)
-                return;
-            last = now;
-        }
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
     }
     void TearDown() override {
         world.reset();
