@@ -10,10 +10,12 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/services/UMPManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/consent/LocalConsentService.h"
 
 struct TreatmentWorld : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -30,6 +32,10 @@ struct TreatmentWorld : ::testing::Test {
         engine::SettingsStore::Get().Reset();
         SceneController::Reset();
         LaunchOptions::Get() = {.patient = index};
+        // A region that asks no consent: the room is not paused behind the consent card.
+        UMPManager::serviceFactory = [](engine::World& w) {
+            return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
+        };
         world = std::make_unique<engine::World>(seed);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
@@ -49,6 +55,7 @@ struct TreatmentWorld : ::testing::Test {
     }
     void TearDown() override {
         world.reset();
+        UMPManager::serviceFactory = nullptr;
         LaunchOptions::Get() = {};
         engine::SettingsStore::Get().Reset();
     }
