@@ -11,6 +11,8 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputRecorder.h"
+#include "engine/platform/InputReplay.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
@@ -67,6 +69,8 @@ void Application::Vibrate() {
 }
 
 namespace {
+constexpr long kReplayTailFrames = 60;  // a replay runs one second past its last line
+
 // One run of the game, split into start, frames and finish so that a platform that owns the loop (a
 // browser calls back once per frame) can step it as well as the desktop's own loop.
 class Session {
@@ -82,6 +86,10 @@ public:
         std::string error;
         if (!ProjectSettings::Get().Load(error)) {
             Application::Fail("Cannot start: " + error);
+            return false;
+        }
+        if (!options_.replayFile.empty() && !(replay_ = InputReplay::Load(options_.replayFile, error))) {
+            Application::Fail("Cannot replay: " + error);
             return false;
         }
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
@@ -100,6 +108,14 @@ public:
         world_ = std::make_unique<World>(seed);
         World& world = *world_;
         world.System<Input>();
+        if (!options_.recordFile.empty()) {
+            recorder_ = std::make_unique<InputRecorder>(world, options_.recordFile);
+            if (!recorder_->ok()) {
+                Application::Fail("Cannot record the input to " + options_.recordFile.string());
+                return false;
+            }
+        }
+        if (replay_) replay_->Attach(world);
         if (std::unique_ptr<AudioDevice> sound = platform_->CreateAudioDevice())
             world.System<AudioSystem>().UseDevice(std::move(sound));
         renderSystem_ = &world.System<RenderSystem>();
@@ -127,7 +143,12 @@ public:
         if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
         ++frame_;
         float seconds = platform_->BeginFrame();
+        if (recorder_ || replay_) seconds = HeadlessBackend::kFrameSeconds;
         if (!platform_->PollEvents(*world_)) return false;
+        if (replay_) {
+            replay_->Feed(*world_);
+            if (world_->time().frameCount >= replay_->lastFrame() + kReplayTailFrames) Application::Quit(0);
+        }
         world_->Step(seconds);
         SettingsStore::Get().Save();
         bool drawn = drawFrames_ && renderSystem_->RenderIfChanged(*device_, platform_->NeedsRedraw());
@@ -147,6 +168,8 @@ public:
     }
 
     ~Session() {
+        replay_.reset();
+        recorder_.reset();
         device_.reset();
         world_.reset();
         g_platform = nullptr;
@@ -156,6 +179,8 @@ private:
     AppOptions options_;
     std::unique_ptr<PlatformBackend> platform_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<InputReplay> replay_;
     std::unique_ptr<GraphicsDevice> device_;
     RenderSystem* renderSystem_ = nullptr;
     bool drawFrames_ = false;

@@ -146,7 +146,7 @@ engine::Button* AutoPlayer::ButtonToTap() {
         if (choices.empty()) continue;
         if (engine::Button* kept = aimed_.get(); kept && std::find(choices.begin(), choices.end(), kept) != choices.end())
             return kept;
-        return choices[static_cast<size_t>(world_.random().Range(0, static_cast<int>(choices.size())))];
+        return choices[static_cast<size_t>(choices_.Range(0, static_cast<int>(choices.size())))];
     }
     return nullptr;
 }
