@@ -35,6 +35,7 @@ private:
     // The button a child would tap now, if any: a popup's first, then a card.
     engine::Button* ButtonToTap();
     bool OnTop(engine::Button& button);
+    static bool OnScreen(engine::Vec3 world);
     void Tap(engine::Button& button);
     bool Home(SceneController& scene) const;
 
