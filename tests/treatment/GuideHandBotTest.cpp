@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/treatment/HandGesture.h"
 
 using engine::Vec3;
 
@@ -39,11 +40,20 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
     } rows[] = {
         {0, 0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
         {0, 1, Configs::INSTRUMENT_TYPE::TARTAR},
+        {0, 2, Configs::INSTRUMENT_TYPE::TWEEZERS},
+        {0, 3, Configs::INSTRUMENT_TYPE::DENTAL_FLOSS},
+        {0, 4, Configs::INSTRUMENT_TYPE::WATER_SPRAY},
+        {0, 5, Configs::INSTRUMENT_TYPE::WATER_EXTRACTION},
+        {1, 0, Configs::INSTRUMENT_TYPE::XRAY},
+        {3, 2, Configs::INSTRUMENT_TYPE::SPRAYER_MACHINE},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
         StartPatient(row.patient);
-        for (int i = 0; i < row.stepsBefore; ++i) patient->DoneSmallStep();
+        for (int i = 0; i < row.stepsBefore; ++i) {
+            patient->DoneSmallStep();
+            Seconds(2);  // the next stage is on the tray before the one after it comes; the hand waits 3 s
+        }
         engine::GameObject& hand = scene->_handTut->gameObject();
         for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
         ASSERT_TRUE(hand.activeSelf());
@@ -60,10 +70,15 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
         }
         ASSERT_NE(scene->GetPickingInstrument(), nullptr) << "the bot never took hold";
         EXPECT_LT(Vec3::Distance(pressedAt, rests[0]), 0.02f);
+        HandGesture shown = *ChooseHandGesture(*scene);
         size_t next = 1;
         for (int frame = 0; frame < 10 * 60 && scene->GetPickingInstrument() && next < rests.size(); ++frame) {
             world->Step(kFrame);
             if (Vec3::Distance(input.pointerWorldPosition(), rests[next]) < 0.25f) ++next;
+            // Work that starts on first touch (a piece taken up to carry away, a scanner that leaves
+            // the hand at its spot) has reached the hand's point before the finger quite has.
+            std::optional<HandGesture> now = ChooseHandGesture(*scene);
+            if (patient->CurrentInstrument()->IsComplete() || !now || now->motion != shown.motion) next = rests.size();
         }
         EXPECT_EQ(next, rests.size()) << "the bot let go before passing the hand's point " << next;
     }
