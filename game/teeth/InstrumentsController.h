@@ -60,6 +60,7 @@ protected:
     bool _isComplete = false;
     engine::Sequence _sequence;
     engine::Vec3 _defaultScale{1, 1, 1};
+    // The slot on the tray, in the stage's own frame, so that a tray still sliding in carries it along.
     engine::Vec3 _defaultPosition;
     engine::Vec3 _defaultRotation;
     engine::Ref<engine::GameObject> _highLight;
