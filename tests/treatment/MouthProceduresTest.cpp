@@ -21,15 +21,9 @@ using TYPE = Configs::INSTRUMENT_TYPE;
 
 namespace {
 struct MouthProceduresTest : TreatmentWorld {
-    // Finishes small steps by hand until `kind` is the current instrument and rests on the tray.
     template <class T>
     T* SkipTo(int patientIndex, TYPE kind) {
-        StartPatient(patientIndex);
-        for (int i = 0; i < 12 && patient->CurrentInstrument()->Type() != kind; ++i) {
-            patient->DoneSmallStep();
-            Seconds(3);
-        }
-        EXPECT_EQ(patient->CurrentInstrument()->Type(), kind);
+        StartAtInstrument(patientIndex, kind);
         return dynamic_cast<T*>(patient->CurrentInstrument());
     }
     engine::Input& Pointer() { return engine::Input::Get(); }
