@@ -59,17 +59,19 @@ TEST_F(AdsTest, AnInterstitialIsEligibleOnlyOnceTheIntervalHasPassedSinceTheLast
 TEST_F(AdsTest, FailedLoadsRetryAfterTwoFourAndEightSecondsAndASuccessResetsTheCount) {
     config.loadFailures = 3;
     Start(false);
-    std::vector<double> loads;
-    size_t seen = 0;
+    // Game times of each failed load and of each load asked for after it.
+    std::vector<double> failures, retries;
+    size_t failed = 0, loading = 1;
     ASSERT_TRUE(StepUntil([&] {
-        size_t now = log.Count("Interstitial Ad Loading...");
-        if (now > seen) loads.push_back(world->time().time);
-        seen = now;
+        double now = world->time().time;
+        if (size_t n = log.Count("Interstitial failed to load"); n > failed) failures.push_back(now), failed = n;
+        if (size_t n = log.Count("Interstitial Ad Loading..."); n > loading) retries.push_back(now), loading = n;
         return log.Contains("Interstitial Ad loaded");
     }, 1.0f / 60));
-    ASSERT_EQ(loads.size(), 4u);
+    ASSERT_EQ(failures.size(), 3u);
+    ASSERT_EQ(retries.size(), 3u);
     const double expected[] = {2, 4, 8};
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(loads[i + 1] - loads[i], expected[i], 0.1) << "retry " << i + 1;
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(retries[i] - failures[i], expected[i], 0.05) << "retry " << i + 1;
     EXPECT_EQ(wrapper->interstitialRetryAttempt, 0);
 }
 
