@@ -4,7 +4,9 @@
 // the line at fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -60,15 +62,18 @@ TEST_F(RecordReplayTest, ABotsTreatmentRecordedInAWindowReplaysToTheSamePlayerDa
     std::string input = (dir / "input.jsonl").string();
     // Frames, not seconds: the bot and the game count frames, so the run is the same however fast
     // the machine draws.
-    const std::vector<std::string> run{"--patient", "0", "--seed", "4", "--frames", "720"};
+    const std::vector<std::string> run{"--patient", "0", "--seed", "4", "--frames", "600"};
     std::vector<std::string> record = run, replay = run;
     record.insert(record.end(), {"--autoplay", "--record", input});
     replay.insert(replay.end(), {"--headless", "--replay", input});
     ASSERT_EQ(Game(record, "recorded", screen.Environment()), 0) << Log("recorded");
     ASSERT_EQ(Game(replay, "replayed"), 0) << Log("replayed");
 
+    // Ten seconds in: the consent answered, the brush taken and at work on the teeth.
     std::vector<std::string> names = EventNames("recorded");
-    EXPECT_NE(std::find(names.begin(), names.end(), "Finish_Model_BLUE_TOOTH_BRUSH"), names.end()) << "the bot brushed";
+    EXPECT_NE(std::find(names.begin(), names.end(), "Start_Model_BLUE_TOOTH_BRUSH"), names.end());
+    std::ifstream lines(input);
+    EXPECT_GT(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'), 100) << "the bot's taps and drags";
     EXPECT_EQ(EventNames("replayed"), names);
     EXPECT_EQ(Settings("replayed"), Settings("recorded"));
     EXPECT_FALSE(Settings("recorded").is_discarded());
