@@ -135,6 +135,12 @@ void InstrumentsController::Drop() {
     });
 }
 
+void InstrumentsController::PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction) {
+    if (!anim) return;
+    if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 1.5f : 1.0f;
+    anim->state().SetAnimation(0, isAction ? "active" : "idle", true);
+}
+
 Vec3 InstrumentsController::GetTargetPos() { return {1, 1, 1}; }
 
 std::vector<Vec3> InstrumentsController::GetTutPos() { return {transform().position(), GetTargetPos()}; }

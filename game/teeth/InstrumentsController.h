@@ -53,6 +53,8 @@ protected:
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
+    // The working animation most instruments share: a quick "active" loop at work, "idle" at rest.
+    static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
     bool _isCancelDrop = false;
     bool _isComplete = false;

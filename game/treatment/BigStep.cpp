@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(BigStep) {
@@ -19,8 +20,16 @@ DEFINE_COMPONENT(BigStep) {
 void BigStep::InitStep() {
     _smallStepId = 0;
     if (_isHasOtherMachine) ShowOtherMachine();
-    // The gum surgery and canker-sore layers arrive with their procedures; they darken the room.
-    if (_isToothSurgery || _isCankerSore) SceneController::Instance()->ShowBlackMask(true);
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene->_currentCharacter.get();
+    if (_isToothSurgery) {
+        if (patient) patient->ShowToothSurgery();
+        scene->ShowBlackMask(true);
+    }
+    if (_isCankerSore) {
+        if (patient) patient->ShowCankerSore();
+        scene->ShowBlackMask(true);
+    }
 }
 
 InstrumentsController* BigStep::GetNextStep() {
