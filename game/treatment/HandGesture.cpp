@@ -1,8 +1,10 @@
 #include "game/treatment/HandGesture.h"
 
+#include "game/mouth/antiseptic/Cotton.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
 using TYPE = Configs::INSTRUMENT_TYPE;
@@ -27,6 +29,23 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
     switch (current->Type()) {
         case TYPE::KNIFE:
             return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
+        case TYPE::COTTON: {
+            if (patient->_listCotton.empty()) break;
+            // A dirty pad goes to the bin; otherwise the first pad still in play soaks up the pus.
+            auto* pad = dynamic_cast<Cotton*>(current);
+            TrashTray* bin = scene._trashTray.get();
+            if (pad && pad->IsDone() && bin)
+                return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
+            engine::Transform* first = patient->_listCotton.front().get();
+            if (pad && !pad->IsDone() && first && patient->_pus)
+                return HandGesture{first->position(), patient->_pus->position(), HandGesture::Motion::DragAndRub};
+            break;
+        }
+        case TYPE::MEDICAL_SPRAY:
+            // The cut to heal lies under the pus the pads soaked up.
+            if (engine::Transform* pus = patient->_pus.get())
+                return HandGesture{tut[0], pus->position(), HandGesture::Motion::DragAndRub};
+            break;
         default:
             break;
     }

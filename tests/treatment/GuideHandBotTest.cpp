@@ -39,6 +39,11 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
     } rows[] = {
         {0, 0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
         {0, 1, Configs::INSTRUMENT_TYPE::TARTAR},
+        {3, 1, Configs::INSTRUMENT_TYPE::COTTON_SWAB},
+        {4, 0, Configs::INSTRUMENT_TYPE::NEEDLE},
+        {4, 1, Configs::INSTRUMENT_TYPE::KNIFE},
+        {4, 2, Configs::INSTRUMENT_TYPE::COTTON},
+        {4, 3, Configs::INSTRUMENT_TYPE::MEDICAL_SPRAY},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
