@@ -1,5 +1,6 @@
 // The patient's close-ups over the darkened mouth: the gum surgery with its injection points, and
-// the canker sores. Each grows from a dot when its stage starts and shrinks away when it is done.
+// the canker sores. Each grows from a dot when its stage starts and shrinks away when it is done,
+// and the room lights up again.
 #include "game/treatment/Character.h"
 
 #include "engine/core/World.h"
@@ -7,6 +8,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/ToothSurgery.h"
+#include "game/treatment/SceneController.h"
 
 namespace {
 constexpr engine::Vec3 kDot{0.01f, 0.01f, 0.01f};
@@ -28,6 +30,8 @@ void Character::ZoomCloseUp(engine::GameObject& view, bool isShow, float seconds
         .OnComplete([isShow, shown, onShown] {
             if (!isShow) {
                 if (engine::GameObject* v = shown.get()) v->SetActive(false);
+                // The room lights up again for the stages after the close-up.
+                if (SceneController::Exists()) SceneController::Instance()->ShowBlackMask(false);
             } else if (onShown) {
                 onShown();
             }

@@ -15,8 +15,6 @@ DEFINE_COMPONENT(MedicalSpray) {
 
 namespace {
 constexpr float kFadeStep = 0.1f;
-// Ten steps of 0.1 in floats leave a trace above 0; that trace counts as healed.
-constexpr float kHealed = 1e-4f;
 }  // namespace
 
 void MedicalSpray::ReceiveSensor(engine::GameObject* obj, bool isGet) {
@@ -29,11 +27,19 @@ void MedicalSpray::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (isGet && incision->color().a > 0) {
         audio->PlaySfxSound(Configs::SOUND_INDEX::ANTISEPTIC, 1);
         _action = StartCoroutine(Action(incision));
+        onDisableEffect.Add(this, &MedicalSpray::DisableEffect);
         HandleAnim(true);
     } else {
         audio->StopSfxSound();
+        onDisableEffect.Remove(this, &MedicalSpray::DisableEffect);
         HandleAnim(false);
     }
+}
+
+// Let go while spraying, the spray rests once it is back on the tray.
+void MedicalSpray::DisableEffect() {
+    onDisableEffect.Remove(this, &MedicalSpray::DisableEffect);
+    HandleAnim(false);
 }
 
 engine::Routine MedicalSpray::Action(engine::Ref<engine::SpriteRenderer> incision) {
@@ -43,7 +49,7 @@ engine::Routine MedicalSpray::Action(engine::Ref<engine::SpriteRenderer> incisio
     engine::Color color = cut->color();
     if (color.a <= 0) co_return;
     float alpha = color.a - kFadeStep;
-    if (alpha <= kHealed) {
+    if (alpha <= 0) {
         SceneController* scene = SceneController::Instance();
         if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.5f);
         _isDone = true;

@@ -14,6 +14,7 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
     void HandleAnim(bool isAction);
+    void DisableEffect();
 
 private:
     engine::Routine Action(engine::Ref<engine::SpriteRenderer> incision);

@@ -1,12 +1,13 @@
 #include "game/mouth/cankersores/CankerSore.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/mouth/RedDot.h"
-#include "game/mouth/cankersores/CottonSwab.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 
@@ -47,8 +48,13 @@ void CankerSore::Hiden() {
     fade.OnComplete([this] {
         SceneController* scene = SceneController::Instance();
         scene->ShowDoneStepEffect(transform().position(), 1);
-        CottonSwab* swab = _cottonSwab.get();
-        if (swab && swab->IsOffAllCankerSore())
-            if (Character* patient = scene->_currentCharacter.get()) patient->OffCankerSore();
+        _isFaded = true;
+        // The close-up counts its own sores: the swab may be long gone with its stage.
+        Character* patient = scene->_currentCharacter.get();
+        engine::GameObject* view = patient ? patient->_cankerSoreStep.get() : nullptr;
+        if (!view) return;
+        std::vector<CankerSore*> all = view->GetComponentsInChildren<CankerSore>(true);
+        if (std::all_of(all.begin(), all.end(), [](const CankerSore* sore) { return sore->IsFaded(); }))
+            patient->OffCankerSore();
     });
 }

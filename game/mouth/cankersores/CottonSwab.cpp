@@ -19,7 +19,6 @@ void CottonSwab::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!obj->CompareTag("CankerSore")) return;
     auto* sore = obj->GetComponent<CankerSore>();
     if (!sore) return;
-    sore->_cottonSwab = this;
     if (!isGet || sore->_isDone) return;
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::APPLY_GEL, 1);
     sore->GetMedical();
@@ -29,7 +28,5 @@ void CottonSwab::ReceiveSensor(engine::GameObject* obj, bool isGet) {
 void CottonSwab::HandleCankerSore(CankerSore* cankerSore) {
     TreatTarget(_listCankerSore, cankerSore, _totalCankerSore, 0.3f);
 }
-
-bool CottonSwab::IsOffAllCankerSore() { return ++_numberCankerSoreOff >= _totalCankerSore; }
 
 engine::Vec3 CottonSwab::GetTargetPos() { return LastTargetPos(_listCankerSore); }

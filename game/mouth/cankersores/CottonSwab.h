@@ -1,6 +1,5 @@
 #pragma once
-// The cotton swab of the canker-sore close-up: one dab of gel on each sore. The close-up closes
-// once the last sore has faded.
+// The cotton swab of the canker-sore close-up: one dab of gel on each sore.
 #include <vector>
 
 #include "game/teeth/InstrumentsController.h"
@@ -17,10 +16,7 @@ public:
     bool IsComplete() const override { return _listCankerSore.empty(); }
     engine::Vec3 GetTargetPos() override;
     void HandleCankerSore(CankerSore* cankerSore);
-    // Counts a sore that has faded; true once all have.
-    bool IsOffAllCankerSore();
 
 private:
     int _totalCankerSore = 0;
-    int _numberCankerSoreOff = 0;
 };
