@@ -53,18 +53,25 @@ protected:
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
-    // The working animation most instruments share: a quick "active" loop at work, "idle" at rest.
+    // Ends the drag with the instrument placed for good in the mouth (an implant, a bracket): a child
+    // of `parent` at `localPosition` in its natural size, drawn on the tooth layer at `toothOrder`,
+    // no longer pickable and its sensor off. The release that follows finds nothing held.
+    void StayInMouth(engine::Transform& parent, engine::Vec3 localPosition, int toothOrder, engine::GameObject* sensor);
+    // The standard working animation: "active", a little faster, while working; "idle" at rest.
     static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
     bool _isCancelDrop = false;
     bool _isComplete = false;
     engine::Sequence _sequence;
     engine::Vec3 _defaultScale{1, 1, 1};
+    // The slot on the tray, in the stage's own frame, so that a tray still sliding in carries it along.
     engine::Vec3 _defaultPosition;
     engine::Vec3 _defaultRotation;
     engine::Ref<engine::GameObject> _highLight;
 
 private:
     void UpTheLayer();
+    // A parked sprayer machine ends its step a moment after it starts running.
+    void InvokeSprayerMachine();
     void ShiftSortingOrder(int delta);
 };

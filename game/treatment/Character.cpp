@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
+#include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/surgery/ToothSurgery.h"
 #include "game/services/FirebaseManager.h"
 #include "game/teeth/InstrumentsController.h"
@@ -25,12 +26,14 @@ DEFINE_COMPONENT(Character) {
     t.Field("_teeth", &Character::_teeth);
     t.Field("_needlePoints", &Character::_needlePoints);
     t.Field("_toothHole", &Character::_toothHole);
+    t.Field("_bacterias", &Character::_bacterias);
     t.Field("_toothSurgery", &Character::_toothSurgery);
     t.Field("_cankerSoreStep", &Character::_cankerSoreStep);
     t.Field("_pus", &Character::_pus);
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
+    t.Method("DoneSmallStep", &Character::DoneSmallStep);
 }
 
 namespace {
@@ -73,9 +76,24 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::NEEDLE) ShowNeedlePoints();
+    // Per-kind preparation of the small step.
+    switch (instrument->Type()) {
+    case Configs::INSTRUMENT_TYPE::NEEDLE: ShowNeedlePoints(); break;
+    case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
+    case Configs::INSTRUMENT_TYPE::WATER_SPRAY: ShowBacterias(); break;
+    case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;
+    default: break;
+    }
+}
+
+void Character::ShowBacterias() {
+    engine::Transform* germs = _bacterias.get();
+    if (!germs) return;
+    for (engine::Transform* child : germs->children())
+        if (auto* germ = child->gameObject().GetComponent<Bacteria>()) {
+            germ->ShowAnim(true);
+            germ->BacteriaMoving();
+        }
 }
 
 void Character::LogSmallStepEvent(bool isStart) {

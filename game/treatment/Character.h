@@ -2,6 +2,7 @@
 // The patient: its mouth and the ordered plan of its treatment. It knows the current stage and
 // instrument, offers the next one when a small step is done, and starts the end after the last.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,7 @@ public:
     engine::Ref<engine::Transform> _teeth;
     engine::Ref<engine::Transform> _needlePoints;
     engine::Ref<engine::Transform> _toothHole;
+    engine::Ref<engine::Transform> _bacterias;
     engine::Ref<ToothSurgery> _toothSurgery;
     engine::Ref<engine::GameObject> _cankerSoreStep;
     // The surgery's cotton pads still in play: each adds itself and leaves when thrown away.
@@ -43,10 +45,23 @@ public:
     void ShowCankerSore();
     void OffCankerSore();
 
+    // Implants and braces (CharacterPlacing.cpp).
+    void CheckCeramicTooth();
+    engine::Vec3 GetToothHolePos(int index) const;
+    void ShowAllBraces();
+    int GetTotalBraces() const;
+    bool CheckBraceTooth() const;
+    // The guide hand's braces move: the first tray bracket of the shape that the first tooth without
+    // a bracket asks for, then that tooth. None when every tooth has one; empty when the tray has no
+    // bracket of that shape.
+    std::optional<std::vector<engine::Vec3>> BracesTutPos() const;
+
 private:
     void CheckScale();
     void LoadStepInfo();
     void ShowSomeThing();
+    // Wakes the germs for the water spray's step: they show and start patrolling.
+    void ShowBacterias();
     void LogSmallStepEvent(bool isStart);
     void ActionNo1();
     void EndGameEffect();
