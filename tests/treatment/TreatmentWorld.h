@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/platform/Input.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/UMPManager.h"
@@ -67,6 +68,25 @@ struct TreatmentWorld : ::testing::Test {
         }
         ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
     }
+    // Takes `instrument` from the tray and holds it at `at`.
+    void Hold(InstrumentsController& instrument, engine::Vec3 at) {
+        auto& input = engine::Input::Get();
+        input.Press(Screen(instrument.transform().position()));
+        world->Step(kFrame);
+        ASSERT_EQ(scene->GetPickingInstrument(), &instrument);
+        input.Move(Screen(at));
+        world->Step(kFrame);
+    }
+    // The held instrument moves in this frame; its sensor reports at the start of the next.
+    void MoveTo(engine::Vec3 at) {
+        engine::Input::Get().Move(Screen(at));
+        world->Step(kFrame);
+        world->Step(kFrame);
+    }
+    void Release() {
+        engine::Input::Get().Release(engine::Input::Get().pointerPosition());
+        world->Step(kFrame);
+    }
     void TearDown() override {
         world.reset();
         UMPManager::serviceFactory = nullptr;
@@ -78,6 +98,25 @@ struct TreatmentWorld : ::testing::Test {
     }
     engine::Vec2 Screen(engine::Vec3 p) { return engine::OrthoView::Current().WorldToScreen({p.x, p.y}); }
     ProgressBar* Bar() { return scene->_progressBar.get(); }
+    template <class T>
+    T* Current() { return dynamic_cast<T*>(patient->CurrentInstrument()); }
+
+    // The finger down on a world point, then gliding through points, one stretch of `seconds` each
+    // with a step every frame, so that it passes over everything between.
+    void Press(engine::Vec3 at) {
+        engine::Input::Get().Press(Screen(at));
+        world->Step(kFrame);
+    }
+    void Glide(std::initializer_list<engine::Vec3> through, double seconds = 0.25) {
+        for (engine::Vec3 to : through) {
+            engine::Vec3 from = engine::Input::Get().pointerWorldPosition();
+            int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
+            for (int i = 1; i <= frames; ++i) {
+                engine::Input::Get().Move(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))));
+                world->Step(kFrame);
+            }
+        }
+    }
     int Plays(const std::string& clip) {
         int n = 0;
         for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
