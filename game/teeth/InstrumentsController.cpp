@@ -84,9 +84,15 @@ void InstrumentsController::Pick() {
     ToggleHightLight(false);
     _isPicking = true;
     AudioManager::Instance()->PlaySound(SOUND::GEAR_UP, 1);
-    _defaultPosition = transform().position();
+    // Taken again on its way back: the flight stops where it is, and the slot it was flying to and
+    // the raised drawing order stay as they are.
+    bool returning = _sequence.IsActive();
+    _sequence.Kill();
+    if (!returning) {
+        _defaultPosition = transform().localPosition();
+        UpTheLayer();
+    }
     transform().SetLocalScale(_defaultScale * _scaleOn);
-    UpTheLayer();
     Vec3 e = transform().localEulerAngles();
     transform().SetLocalEulerAngles({e.x, e.y, _angleOn});
     _isOnTray = false;
@@ -130,7 +136,7 @@ void InstrumentsController::Drop() {
     if (_isComplete)
         _sequence.Insert(0, engine::DOMove(tweens, transform(), transform().position() + Vec3{4, 0, 0}, 0.5f));
     else
-        _sequence.Insert(0, engine::DOMove(tweens, transform(), _defaultPosition, 0.3f));
+        _sequence.Insert(0, engine::DOLocalMove(tweens, transform(), _defaultPosition, 0.3f));
     _sequence.OnComplete([this, current] {
         if (current.get() == this && !_isComplete) ToggleHightLight(true);
         SceneController* sc = SceneController::Instance();
@@ -143,6 +149,26 @@ void InstrumentsController::Drop() {
         OnReturned();
         if (_isComplete) gameObject().SetActive(false);
     });
+}
+
+void InstrumentsController::StayInMouth(engine::Transform& parent, Vec3 localPosition, int toothOrder,
+                                        engine::GameObject* sensor) {
+    transform().SetParent(&parent, false);
+    transform().SetLocalPosition(localPosition);
+    // Drawn big on the tray for small fingers; in the mouth it takes the teeth's own size.
+    transform().SetLocalScale({1, 1, 1});
+    transform().SetLocalEulerAngles({});
+    SceneController::Instance()->SetCurrentInstrumentNull();
+    // Not held any more, so the guide hand may come back.
+    _isPicking = false;
+    gameObject().tag = "Untagged";
+    gameObject().layer = 0;
+    ResetSortingOrder();
+    if (auto* look = GetComponent<engine::SpriteRenderer>()) {
+        look->SetSortingLayerName(Configs::LAYER_TOOTH);
+        look->SetSortingOrder(toothOrder);
+    }
+    if (sensor) sensor->SetActive(false);
 }
 
 void InstrumentsController::InvokeSprayerMachine() {

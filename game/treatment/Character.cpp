@@ -7,7 +7,6 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/mouth/rinse/Bacteria.h"
@@ -28,6 +27,7 @@ DEFINE_COMPONENT(Character) {
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
+    t.Method("DoneSmallStep", &Character::DoneSmallStep);
 }
 
 namespace {
@@ -68,9 +68,13 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::WATER_SPRAY) ShowBacterias();
+    // Per-kind preparation (the needle points come with their procedure).
+    switch (instrument->Type()) {
+    case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
+    case Configs::INSTRUMENT_TYPE::WATER_SPRAY: ShowBacterias(); break;
+    case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;
+    default: break;
+    }
 }
 
 void Character::ShowBacterias() {
@@ -96,8 +100,10 @@ void Character::LogSmallStepEvent(bool isStart) {
 }
 
 void Character::DoneSmallStep() {
-    LogSmallStepEvent(false);
     SceneController* scene = SceneController::Instance();
+    // An instrument still finishing while the player leaves moves nothing on.
+    if (!scene->IsTreating()) return;
+    LogSmallStepEvent(false);
     scene->DiscardHandTut();
     InstrumentsController* next = _curBigStep ? _curBigStep->GetNextStep() : nullptr;
     AudioManager* audio = AudioManager::Instance();
@@ -132,7 +138,7 @@ void Character::ActionNo1() {
 }
 
 void Character::EndGameEffect() {
-    gameObject().world().System<engine::TweenManager>().KillAll();
+    SceneController::Instance()->KillRoomTweens();
     for (engine::Transform* child : transform().children()) child->gameObject().SetActive(false);
     if (auto* face = GetComponent<engine::SpriteRenderer>()) {
         face->SetEnabled(true);

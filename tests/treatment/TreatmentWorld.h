@@ -10,9 +10,13 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/services/UMPManager.h"
+#include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/consent/LocalConsentService.h"
+#include "tests/screens/Finger.h"
 
 struct TreatmentWorld : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -23,22 +27,49 @@ struct TreatmentWorld : ::testing::Test {
     // Loads the game scene straight into a treatment of `index`, its first stage on the tray and the
     // tray up.
     void StartPatient(int index, uint64_t seed = 1) {
-        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
-        std::string error;
-        ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
-        engine::SettingsStore::Get().Reset();
-        SceneController::Reset();
-        LaunchOptions::Get() = {.patient = index};
-        world = std::make_unique<engine::World>(seed);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
+        LoadGameScene({.patient = index}, seed);
         Seconds(2.5);
         scene = SceneController::Instance();
         patient = scene->_currentCharacter.get();
         ASSERT_NE(patient, nullptr);
     }
+    // Loads the game scene from a fresh install and waits for the first loading screen to end on
+    // the home screen.
+    void StartAtHome(uint64_t seed = 1) {
+        LoadGameScene({}, seed);
+        Seconds(3.1);
+        scene = SceneController::Instance();
+        ASSERT_TRUE(scene->_homeUI->activeSelf());
+    }
+    void LoadGameScene(LaunchOptions launch, uint64_t seed) {
+        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
+        std::string error;
+        ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+        engine::SettingsStore::Get().Reset();
+        SceneController::Reset();
+        LaunchOptions::Get() = launch;
+        // A region that asks no consent: the room is not paused behind the consent card.
+        UMPManager::serviceFactory = [](engine::World& w) {
+            return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
+        };
+        world = std::make_unique<engine::World>(seed);
+        std::vector<std::string> errors;
+        ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
+    }
+    // Presses and releases the pointer over the centre of a UI button, as a finger would.
+    void Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
+    // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
+    void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
+        StartPatient(index);
+        for (int step = 0; step < 20 && patient->CurrentInstrument()->Type() != kind; ++step) {
+            patient->DoneSmallStep();
+            Seconds(3.0);  // the old stage has left the tray and the new one is up
+        }
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
+    }
     void TearDown() override {
         world.reset();
+        UMPManager::serviceFactory = nullptr;
         LaunchOptions::Get() = {};
         engine::SettingsStore::Get().Reset();
     }
