@@ -81,12 +81,29 @@ const browser = await chromium.launch({
 });
 try {
   const context = await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
-  const page = await context.newPage();
   const log = [];
-  page.on("console", (m) => log.push(m.text()));
-  page.on("pageerror", (e) => log.push(`page error: ${e.message}`));
+  const open = async () => {
+    const page = await context.newPage();
+    page.on("console", (m) => log.push(m.text()));
+    page.on("pageerror", (e) => log.push(`page error: ${e.message}`));
+    return page;
+  };
 
-  // 1. The page, the start tap, the loading screen, the home screen, a card.
+  // 1. A fresh install in autoplay mode: the bot answers the grown-up's consent card, plays a whole
+  //    treatment and comes home, and the coins reach the browser's storage.
+  const played = await open();
+  await played.goto(`${base}?autoplay=1&seed=5`);
+  await waitFor("the autoplay's end", 8 * 60000, () => log.some((l) => /The game ended with exit code/.test(l)));
+  check(log.some((l) => /The game ended with exit code 0/.test(l)) && log.some((l) => /treatment 1 finished/.test(l)),
+        "the autoplay mode finishes a treatment and comes home");
+  await waitFor("the save to reach the browser's storage", 10000, () => played.evaluate(() => !Module.dentistSyncing));
+  const saved = await readSave(played);
+  check(saved && saved.current_coin > 0, `the autoplay earned coins (${saved?.current_coin})`);
+  await played.close();
+
+  // 2. The page opened again as a child would: the start tap, the loading screen, the home screen with
+  //    the coins kept, a touch on a patient card.
+  const page = await open();
   const started = Date.now();
   await page.goto(base);
   check(await waitFor("the start button", 60000, () => page.$("#cover.ready").then(Boolean)), "the page downloads and offers its start button");
@@ -96,15 +113,24 @@ try {
   check(await waitFor("the loading screen", 30000, async () => isGrass(await colourAt(page, 0.5, 0.95))), "a tap starts the game on its loading screen");
   const firstFrameMs = Date.now() - tapped;
   await canvasShot(page, "phone-loading.png");
+  const reloaded = await readSave(page);
+  check(reloaded && saved && reloaded.current_coin === saved.current_coin, `the coins are kept over a reload (${reloaded?.current_coin})`);
   check(await waitFor("the home screen", 30000, async () => isFloor(await colourAt(page, 0.5, 0.95))), "the loading screen gives way to the home screen");
   await page.waitForTimeout(1500);
   await canvasShot(page, "phone-home.png");
-  const card = await pagePoint(page, 0.34, 0.52);
-  await page.touchscreen.tap(card.x, card.y);
-  check(await waitFor("a treatment", 30000, () => page.evaluate(() => {
-    try { return /"Start_Model_/.test(FS.readFile("/data/analytics.jsonl", { encoding: "utf8" })); } catch { return false; }
-  })), "a touch on a patient card starts that patient's treatment");
-  await page.waitForTimeout(4000);
+  const treatmentStarted = () => page.evaluate(() => {
+    try { return (FS.readFile("/data/analytics.jsonl", { encoding: "utf8" }).match(/"Start_Level_/g) || []).length > 1; } catch { return false; }
+  });
+  // Three cards put one in the middle, two leave a gap there: the middle, then the first card's place.
+  let inTreatment = false;
+  for (const fx of [0.5, 0.3]) {
+    const card = await pagePoint(page, fx, 0.52);
+    await page.touchscreen.tap(card.x, card.y);
+    if ((inTreatment = await waitFor("a treatment", 8000, treatmentStarted))) break;
+  }
+  check(inTreatment, "a touch on a patient card starts that patient's treatment");
+  check(await waitFor("the treatment room", 15000, async () => !isFloor(await colourAt(page, 0.5, 0.95))), "the treatment room opens");
+  await page.waitForTimeout(2000);
   await canvasShot(page, "phone-treatment.png");
   // Frame time while the treatment room is up, as the page sees its frames.
   const frames = await page.evaluate(() => new Promise((done) => {
@@ -114,34 +140,12 @@ try {
   }));
   const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
   const memory = await page.evaluate(() => ({ heap: performance.memory?.usedJSHeapSize ?? 0, wasm: HEAP8.length }));
-  await page.close();
-
-  // 2. On a fresh install, the autoplay mode plays a whole treatment and comes home; a reload keeps the coins.
-  const played = await (await browser.newContext({ viewport: phone, hasTouch: true, isMobile: true })).newPage();
-  played.on("console", (m) => log.push(m.text()));
-  played.on("pageerror", (e) => log.push(`page error: ${e.message}`));
-  await played.goto(`${base}?autoplay=1&seed=5`);
-  await waitFor("the autoplay's end", 8 * 60000, () => log.some((l) => /The game ended with exit code/.test(l)));
-  check(log.some((l) => /The game ended with exit code 0/.test(l)) && log.some((l) => /treatment 1 finished/.test(l)),
-        "the autoplay mode finishes a treatment and comes home");
-  await waitFor("the save to reach the browser's storage", 10000, () => played.evaluate(() => !Module.dentistSyncing));
-  const saved = await readSave(played);
-  check(saved && saved.current_coin > 0, `the autoplay earned coins (${saved?.current_coin})`);
-  await played.goto(base);
-  await waitFor("the start button", 60000, () => played.$("#cover.ready").then(Boolean));
-  await tapStart(played);
-  await waitFor("the saved progress", 30000, () => played.evaluate(() => !!(globalThis.FS && FS.analyzePath("/data/settings.json").exists)));
-  const reloaded = await readSave(played);
-  check(reloaded && saved && reloaded.current_coin === saved.current_coin, `a reload finds the coins kept (${reloaded?.current_coin})`);
 
   // 3. The same page at a tablet's size.
-  const tabletPage = await (await browser.newContext({ viewport: tablet, hasTouch: true, isMobile: true })).newPage();
-  await tabletPage.goto(base);
-  await waitFor("the start button", 60000, () => tabletPage.$("#cover.ready").then(Boolean));
-  await tapStart(tabletPage);
-  await waitFor("the home screen", 30000, async () => isFloor(await colourAt(tabletPage, 0.5, 0.95)));
-  await tabletPage.waitForTimeout(1500);
-  await canvasShot(tabletPage, "tablet-home.png");
+  await page.setViewportSize(tablet);
+  await page.waitForTimeout(1500);
+  await canvasShot(page, "tablet-treatment.png");
+  await page.close();
 
   const errors = log.filter((l) => /page error|Aborted|critical/i.test(l));
   check(errors.length === 0, `no errors on the page${errors.length ? ": " + errors[0] : ""}`);
