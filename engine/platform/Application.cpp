@@ -9,11 +9,10 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
-#include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputReplay.h"
-#include "engine/platform/WindowBackend.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
@@ -70,6 +69,7 @@ void Application::Vibrate() {
 
 namespace {
 constexpr long kReplayTailFrames = 60;  // a replay runs one second past its last line
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // each frame of a recorded or replayed run
 
 // One run of the game, split into start, frames and finish so that a platform that owns the loop (a
 // browser calls back once per frame) can step it as well as the desktop's own loop.
@@ -94,7 +94,7 @@ public:
         }
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
 
-        if (options_.headless) platform_ = std::make_unique<HeadlessBackend>(!options_.screenshot.empty());
+        if (options_.headless) platform_ = CreateHeadlessBackend(!options_.screenshot.empty());
         else platform_ = CreateWindowBackend();
         if (!platform_->Open(error)) {
             Application::Fail(error);
@@ -141,7 +141,7 @@ public:
         if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
         ++frame_;
         float seconds = platform_->BeginFrame();
-        if (recorder_ || replay_) seconds = HeadlessBackend::kFrameSeconds;
+        if (recorder_ || replay_) seconds = kFixedFrameSeconds;
         if (!platform_->PollEvents(*world_)) return false;
         if (replay_) {
             replay_->Feed(*world_);
