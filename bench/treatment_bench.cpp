@@ -4,6 +4,7 @@
 // areas, tweens and animation, no drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -70,12 +71,15 @@ void WorkFrames(benchmark::State& state, const Work& work) {
     }
 }
 
+// The least of the repetitions: the noisy machine only ever adds time.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
 void BM_BrushingFrame(benchmark::State& state) { WorkFrames(state, kBrushing); }
 void BM_BracesFrame(benchmark::State& state) { WorkFrames(state, kBraces); }
 void BM_DrillingFrame(benchmark::State& state) { WorkFrames(state, kDrilling); }
 void BM_PolishingFrame(benchmark::State& state) { WorkFrames(state, kPolishing); }
-BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrillingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PolishingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrillingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PolishingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
 }  // namespace
