@@ -112,7 +112,7 @@ bool SettingsStore::Save() {
     std::error_code exists;
     if (file_.empty() || (!dirty_ && std::filesystem::exists(file_, exists))) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, v] : values_) std::visit([&](const auto& x) { j[key] = x; }, v);
+    for (const auto& [key, v] : values_) std::visit([&j, &key = key](const auto& x) { j[key] = x; }, v);
     std::string text = j.dump(2) + "\n";
 
     std::error_code ec;
