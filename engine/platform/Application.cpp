@@ -11,6 +11,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
@@ -91,6 +92,7 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
         return g_exitCode;
     }
     PlatformScope scope(*platform);
+    QuitSignals signals;
 
     uint64_t seed = options.seedGiven
                         ? options.seed
@@ -117,6 +119,11 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
     // Headless runs draw nothing but the screenshot; a window draws every frame.
     bool drawFrames = device && !options.headless;
     for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
+        if (int signal = QuitSignals::Received()) {
+            spdlog::info("Ending on signal {}", signal);
+            g_exitCode = 128 + signal;
+            break;
+        }
         float seconds = platform->BeginFrame();
         if (!platform->PollEvents(world)) break;
         world.Step(seconds);
@@ -128,7 +135,10 @@ int Application::Run(const AppOptions& options, const std::function<void(World&)
         g_exitCode == 0)
         g_exitCode = 1;
     world.SendApplicationQuit();
-    store.Save();
+    if (!store.Flush()) {
+        spdlog::critical("Progress was not saved: {}", store.unsavedReason());
+        g_exitCode = kExitNotSaved;
+    }
     return g_exitCode;
 }
 

@@ -23,8 +23,11 @@ struct AppOptions {
 
 class Application {
 public:
-    // Exit code: 0 on a normal end, non-zero with one message when content cannot be loaded or the
-    // window cannot be opened.
+    static constexpr int kExitNotSaved = 3;
+
+    // Exit code: 0 on a normal end; non-zero with one message when content cannot be loaded or the
+    // window cannot be opened; 128 + the signal after SIGTERM or SIGINT; kExitNotSaved when the
+    // player's data could not be written at the end.
     static int Run(const AppOptions& options, const std::function<void(World&)>& onStarted = {});
 
     // Asks the running application to end after the current frame.

@@ -126,7 +126,7 @@ void EndGameUI::OnClickHide() {
 
 void EndGameUI::Pay(int coins) {
     UserData* user = UserData::Instance();
-    user->SetCoin(user->Coin() + coins);
+    user->AddCoin(coins);
     SceneController::Instance()->ShowHomeUI();
     if (user->PlayingTimeCount() == kRatingAfterTreatments) UIManager::Instance()->ShowRatingPopup();
 }

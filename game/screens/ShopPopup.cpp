@@ -125,8 +125,7 @@ engine::Routine ShopPopup::ShowUnlockRandom() {
         int pick = gameObject().world().random().Range(0, static_cast<int>(count));
         if (ShopItem* won = candidates[static_cast<size_t>(pick)].get()) UnlockItem(*won);
     }
-    UserData* user = UserData::Instance();
-    user->SetCoin(user->Coin() - kUnlockPrice);
+    UserData::Instance()->AddCoin(-kUnlockPrice);
     UpdateCoinShop();
     SetupUnlockButton();
     _isUnlocking = false;
@@ -148,8 +147,7 @@ void ShopPopup::OnClickReward() {
             UIManager::Instance()->ShowToast("no ads available!");
             return;
         }
-        UserData* user = UserData::Instance();
-        user->SetCoin(user->Coin() + kAdReward);
+        UserData::Instance()->AddCoin(kAdReward);
         UpdateCoinShop();
         SetupUnlockButton();
     });

@@ -1,5 +1,7 @@
 #include "game/services/FirebaseManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <spdlog/fmt/chrono.h>
 #include <spdlog/spdlog.h>
 
@@ -122,7 +124,9 @@ void FirebaseManager::StoreRemoteConfig() {
     double interval = _analytics->GetDouble(Config::FIREBASE_REMOTE_CONFIG_TIME);
     bool resume = _analytics->GetBoolean(Config::FIREBASE_REMOTE_CONFIG_RESUME);
     SettingsStore& store = SettingsStore::Get();
-    store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, static_cast<int>(interval));
+    // A remote value beyond what a save holds is taken as the largest interval.
+    store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME,
+                 static_cast<int>(std::clamp(interval, 0.0, static_cast<double>(std::numeric_limits<int>::max()))));
     spdlog::info("Get RemoteConfig Success Ads Interval time: {}", interval);
     store.SetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, resume ? 1 : 0);
     spdlog::info("Get RemoteConfig Success Resume ads (1 : true -- 0 : false): {}", resume ? 1 : 0);
@@ -153,7 +157,7 @@ std::string FirebaseManager::EventLevel(int index) {
 void FirebaseManager::LogGame_StartPlayingTime() {
     SettingsStore& store = SettingsStore::Get();
     int n = store.GetInt(Config::START_TIME_COUNT, 0);
-    store.SetInt(Config::START_TIME_COUNT, n + 1);
+    store.AddInt(Config::START_TIME_COUNT, 1);
     LogStringEvent("Start_Level_" + std::to_string(n));
 }
 
@@ -181,7 +185,7 @@ void FirebaseManager::LogGame_EndModel(int current_level) { LogStringEvent("Fini
 
 void FirebaseManager::LogGame_FinishPlayingTime() {
     int n = SettingsStore::Get().GetInt(Config::FINISH_TIME_COUNT, 0);
-    UserData::Instance()->SetPlayingTimeCount(n + 1);
+    UserData::Instance()->AddPlayingTimeCount(1);
     LogStringEvent("Finish_Level_" + std::to_string(n));
 }
 

@@ -86,7 +86,7 @@ void SceneController::StartGame() {
     LoadCharacter();
     UserData* user = UserData::Instance();
     user->SetIsFirstOpen(false);
-    user->SetPlayTime(user->PlayTime() + 1);
+    user->AddPlayTime(1);
     _isPlaying = true;
 }
 
