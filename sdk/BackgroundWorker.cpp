@@ -2,6 +2,23 @@
 
 namespace sdk {
 
+#ifdef DENTIST_NO_THREADS
+BackgroundWorker::BackgroundWorker(MainThreadQueue& queue) : queue_(queue) {}
+
+BackgroundWorker::~BackgroundWorker() = default;
+
+void BackgroundWorker::Run(std::chrono::milliseconds delay, Job job) {
+    RunWhenDue(std::chrono::steady_clock::now() + delay, std::make_shared<Job>(std::move(job)));
+}
+
+void BackgroundWorker::RunWhenDue(std::chrono::steady_clock::time_point due, std::shared_ptr<Job> job) {
+    queue_.Post([this, alive = std::weak_ptr<int>(alive_), due, job = std::move(job)]() mutable {
+        if (!alive.lock()) return;
+        if (std::chrono::steady_clock::now() < due) return RunWhenDue(due, std::move(job));
+        if (Completion done = (*job)()) done();
+    });
+}
+#else
 BackgroundWorker::BackgroundWorker(MainThreadQueue& queue)
     : queue_(queue), thread_([this](std::stop_token stop) { Loop(stop); }) {}
 
@@ -34,5 +51,7 @@ void BackgroundWorker::Loop(std::stop_token stop) {
         lock.lock();
     }
 }
+
+#endif
 
 }  // namespace sdk

@@ -1,6 +1,8 @@
 #pragma once
 // The thread an SDK stand-in does its slow work on (a network call, reading a file). Jobs run one at a
 // time, each after its delay; what a job returns is run on the main thread through the queue.
+// Built without threads (DENTIST_NO_THREADS: the browser build), the jobs run on the frame loop instead,
+// in the queue's drain once they are due.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -28,15 +30,20 @@ public:
     void Run(std::chrono::milliseconds delay, Job job);
 
 private:
-    void Loop(std::stop_token stop);
-
     MainThreadQueue& queue_;
     // Completions hold it weakly, so none runs once its worker is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
+#ifdef DENTIST_NO_THREADS
+    // Looks again each frame until `due`, then runs the job and its completion.
+    void RunWhenDue(std::chrono::steady_clock::time_point due, std::shared_ptr<Job> job);
+#else
+    void Loop(std::stop_token stop);
+
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::multimap<std::chrono::steady_clock::time_point, Job> jobs_;
     std::jthread thread_;  // last: it stops and joins before the members it uses go
+#endif
 };
 
 }  // namespace sdk

@@ -54,7 +54,7 @@ void RoutineState::Finish() {
     }
 }
 
-void detail::WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+void detail::WaitAwaiter::await_suspend(coro::coroutine_handle<Routine::promise_type> h) const {
     RoutineState* s = h.promise().state;
     const Time& t = World::Current().time();
     s->wait = kind;

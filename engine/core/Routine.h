@@ -1,7 +1,7 @@
 #pragma once
 // Timed routines as C++20 coroutines. A routine belongs to a component; it waits game seconds,
 // real seconds or one frame with co_await, and is stopped through its handle.
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <memory>
 
 namespace engine {
@@ -11,7 +11,7 @@ class Component;
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame };
 
 struct RoutineState {
-    std::coroutine_handle<> handle;
+    coro::coroutine_handle<> handle;
     Component* owner = nullptr;
     WaitKind wait = WaitKind::None;
     double wakeAt = 0;       // game or real time, by wait kind
@@ -29,9 +29,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept {
             if (state) state->done = true;
             return {};
         }
@@ -44,15 +44,15 @@ public:
     ~Routine() {
         if (h_) h_.destroy();
     }
-    std::coroutine_handle<promise_type> Release() {
+    coro::coroutine_handle<promise_type> Release() {
         auto h = h_;
         h_ = nullptr;
         return h;
     }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> h) : h_(h) {}
-    std::coroutine_handle<promise_type> h_;
+    explicit Routine(coro::coroutine_handle<promise_type> h) : h_(h) {}
+    coro::coroutine_handle<promise_type> h_;
 };
 
 // A started routine; empty when default-constructed. Copies refer to the same routine.
@@ -75,7 +75,7 @@ struct WaitAwaiter {
     WaitKind kind;
     double seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+    void await_suspend(coro::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
 }  // namespace detail

@@ -12,7 +12,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/platform/SdlBackend.h"
+#include "engine/platform/WindowBackend.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
@@ -38,10 +38,6 @@ bool WriteScreenshot(RenderSystem& renderSystem, GraphicsDevice& device, const s
     return false;
 }
 
-struct PlatformScope {
-    explicit PlatformScope(PlatformBackend& p) { g_platform = &p; }
-    ~PlatformScope() { g_platform = nullptr; }
-};
 }  // namespace
 
 void Application::Quit(int exitCode) {
@@ -71,75 +67,136 @@ void Application::Vibrate() {
     else spdlog::info("Vibrate");
 }
 
-int Application::Run(const AppOptions& options, const std::function<void(World&)>& onStarted) {
-    g_options = options;
-    g_quit = false;
-    g_exitCode = 0;
-    Resources::Get().SetContentRoot(options.contentDir);
-    std::string error;
-    if (!ProjectSettings::Get().Load(error)) {
-        Fail("Cannot start: " + error);
-        return g_exitCode;
-    }
-    SettingsStore& store = SettingsStore::Get();
-    store.Open(options.dataDir / "settings.json");
+namespace {
+// One run of the game, split into start, frames and finish so that a platform that owns the loop (a
+// browser calls back once per frame) can step it as well as the desktop's own loop.
+class Session {
+public:
+    explicit Session(const AppOptions& options) : options_(options) {}
 
-    std::unique_ptr<PlatformBackend> platform;
-    if (options.headless) platform = std::make_unique<HeadlessBackend>(!options.screenshot.empty());
-    else platform = std::make_unique<SdlBackend>();
-    if (!platform->Open(error)) {
-        Fail(error);
-        return g_exitCode;
-    }
-    PlatformScope scope(*platform);
-    QuitSignals signals;
+    // False when the game cannot start; the exit code then says why.
+    bool Start(const std::function<void(World&)>& onStarted) {
+        g_options = options_;
+        g_quit = false;
+        g_exitCode = 0;
+        Resources::Get().SetContentRoot(options_.contentDir);
+        std::string error;
+        if (!ProjectSettings::Get().Load(error)) {
+            Application::Fail("Cannot start: " + error);
+            return false;
+        }
+        SettingsStore::Get().Open(options_.dataDir / "settings.json");
 
-    uint64_t seed = options.seedGiven
-                        ? options.seed
-                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    World world(seed);
-    world.System<Input>();
-    if (std::unique_ptr<AudioDevice> sound = platform->CreateAudioDevice())
-        world.System<AudioSystem>().UseDevice(std::move(sound));
-    RenderSystem& renderSystem = world.System<RenderSystem>();
-    SceneManager& scenes = world.System<SceneManager>();
-    scenes.onLoadFailed = [](const std::vector<std::string>& errors) {
-        Fail("Cannot load the game: " + (errors.empty() ? std::string("unknown problem") : errors.front()));
-    };
-    std::vector<std::string> errors;
-    if (!scenes.LoadScene(0, errors)) {
-        for (size_t i = 1; i < errors.size(); ++i) spdlog::error("{}", errors[i]);
-        Fail("Cannot load the game: " + errors.front());
-        return g_exitCode;
-    }
-    if (onStarted) onStarted(world);
+        if (options_.headless) platform_ = std::make_unique<HeadlessBackend>(!options_.screenshot.empty());
+        else platform_ = CreateWindowBackend();
+        if (!platform_->Open(error)) {
+            Application::Fail(error);
+            return false;
+        }
+        g_platform = platform_.get();
+        signals_ = std::make_unique<QuitSignals>();
 
-    std::unique_ptr<GraphicsDevice> device;
-    if (RenderBackend* backend = platform->renderBackend()) device = std::make_unique<GraphicsDevice>(*backend);
-    // Headless runs draw nothing but the screenshot; a window draws every frame.
-    bool drawFrames = device && !options.headless;
-    for (long frame = 0; !g_quit && (options.frames < 0 || frame < options.frames); ++frame) {
+        uint64_t seed = options_.seedGiven
+                            ? options_.seed
+                            : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        world_ = std::make_unique<World>(seed);
+        World& world = *world_;
+        world.System<Input>();
+        if (std::unique_ptr<AudioDevice> sound = platform_->CreateAudioDevice())
+            world.System<AudioSystem>().UseDevice(std::move(sound));
+        renderSystem_ = &world.System<RenderSystem>();
+        SceneManager& scenes = world.System<SceneManager>();
+        scenes.onLoadFailed = [](const std::vector<std::string>& errors) {
+            Application::Fail("Cannot load the game: " + (errors.empty() ? std::string("unknown problem") : errors.front()));
+        };
+        std::vector<std::string> errors;
+        if (!scenes.LoadScene(0, errors)) {
+            for (size_t i = 1; i < errors.size(); ++i) spdlog::error("{}", errors[i]);
+            Application::Fail("Cannot load the game: " + errors.front());
+            return false;
+        }
+        if (onStarted) onStarted(world);
+
+        if (RenderBackend* backend = platform_->renderBackend()) device_ = std::make_unique<GraphicsDevice>(*backend);
+        // Headless runs draw nothing but the screenshot; a window draws every frame.
+        drawFrames_ = device_ && !options_.headless;
+        started_ = true;
+        return true;
+    }
+
+    // Steps one frame; false once the game has quit or its frame budget is spent.
+    bool Frame() {
+        if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
         if (int signal = QuitSignals::Received()) {
             spdlog::info("Ending on signal {}", signal);
             g_exitCode = 128 + signal;
-            break;
+            return false;
         }
-        float seconds = platform->BeginFrame();
-        if (!platform->PollEvents(world)) break;
-        world.Step(seconds);
-        store.Save();
-        bool drawn = drawFrames && renderSystem.RenderIfChanged(*device, platform->NeedsRedraw());
-        platform->EndFrame(world.time(), drawn);
+        ++frame_;
+        float seconds = platform_->BeginFrame();
+        if (!platform_->PollEvents(*world_)) return false;
+        world_->Step(seconds);
+        SettingsStore::Get().Save();
+        bool drawn = drawFrames_ && renderSystem_->RenderIfChanged(*device_, platform_->NeedsRedraw());
+        platform_->EndFrame(world_->time(), drawn);
+        return true;
     }
-    if (device && !options.screenshot.empty() && !WriteScreenshot(renderSystem, *device, options.screenshot) &&
-        g_exitCode == 0)
-        g_exitCode = 1;
-    world.SendApplicationQuit();
-    if (!store.Flush()) {
-        spdlog::critical("Progress was not saved: {}", store.unsavedReason());
-        g_exitCode = kExitNotSaved;
+
+    // Takes the screenshot, tells the game it quits, saves; the run's exit code.
+    int Finish() {
+        if (!started_) return g_exitCode;
+        if (device_ && !options_.screenshot.empty() &&
+            !WriteScreenshot(*renderSystem_, *device_, options_.screenshot) && g_exitCode == 0)
+            g_exitCode = 1;
+        if (world_) world_->SendApplicationQuit();
+        if (SettingsStore& store = SettingsStore::Get(); !store.Flush()) {
+            spdlog::critical("Progress was not saved: {}", store.unsavedReason());
+            g_exitCode = Application::kExitNotSaved;
+        }
+        return g_exitCode;
     }
-    return g_exitCode;
+
+    ~Session() {
+        device_.reset();
+        world_.reset();
+        g_platform = nullptr;
+    }
+
+private:
+    AppOptions options_;
+    std::unique_ptr<PlatformBackend> platform_;
+    std::unique_ptr<QuitSignals> signals_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<GraphicsDevice> device_;
+    RenderSystem* renderSystem_ = nullptr;
+    bool drawFrames_ = false;
+    bool started_ = false;
+    long frame_ = 0;
+};
+}  // namespace
+
+namespace {
+std::unique_ptr<Session> g_session;
+}  // namespace
+
+bool Application::Begin(const AppOptions& options, const std::function<void(World&)>& onStarted) {
+    g_session = std::make_unique<Session>(options);
+    return g_session->Start(onStarted);
+}
+
+bool Application::Frame() { return g_session && g_session->Frame(); }
+
+int Application::End() {
+    int exitCode = g_session ? g_session->Finish() : g_exitCode;
+    g_session.reset();
+    return exitCode;
+}
+
+int Application::Run(const AppOptions& options, const std::function<void(World&)>& onStarted) {
+    if (Begin(options, onStarted))
+        while (Frame()) {
+        }
+    return End();
 }
 
 }  // namespace engine

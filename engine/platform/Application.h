@@ -29,6 +29,12 @@ public:
     // window cannot be opened; 128 + the signal after SIGTERM or SIGINT; kExitNotSaved when the
     // player's data could not be written at the end.
     static int Run(const AppOptions& options, const std::function<void(World&)>& onStarted = {});
+    // The same run in three calls, for a platform whose own loop calls back once a frame (a browser):
+    // Begin (false when the game cannot start; End then gives the exit code), Frame until it answers
+    // false, End.
+    static bool Begin(const AppOptions& options, const std::function<void(World&)>& onStarted = {});
+    static bool Frame();
+    static int End();
 
     // Asks the running application to end after the current frame.
     static void Quit(int exitCode = 0);

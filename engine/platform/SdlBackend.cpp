@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/platform/WindowBackend.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -117,5 +118,7 @@ void SdlBackend::Vibrate() {
 void SdlBackend::OpenURL(const std::string& url) {
     if (!UrlOpener::Open(url)) spdlog::warn("Cannot start the link opener for {}", url);
 }
+
+std::unique_ptr<PlatformBackend> CreateWindowBackend() { return std::make_unique<SdlBackend>(); }
 
 }  // namespace engine

@@ -66,19 +66,21 @@ void GraphicsDevice::DropDeadCopies() {
     });
 }
 
+TextureHandle GraphicsDevice::MakeCopy(const Texture& texture) {
+    if (level_ == 0) return backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
+    int width = texture.width(), height = texture.height();
+    std::vector<uint8_t> pixels = Halve(width, height, texture.pixels());
+    for (int i = 1; i < level_ && width > 1 && height > 1; ++i) pixels = Halve(width, height, pixels);
+    return backend_.CreateTexture(width, height, pixels.data());
+}
+
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     auto it = textures_.find(texture.id());
     if (it != textures_.end()) return it->second.handle;
     DropDeadCopies();
-    TextureHandle handle = 0;
-    if (level_ == 0) {
-        handle = backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
-    } else {
-        int width = texture.width(), height = texture.height();
-        std::vector<uint8_t> pixels = Halve(width, height, texture.pixels());
-        for (int i = 1; i < level_ && width > 1 && height > 1; ++i) pixels = Halve(width, height, pixels);
-        handle = backend_.CreateTexture(width, height, pixels.data());
-    }
+    // A picture that can no longer be decoded has no pixels and draws as nothing.
+    TextureHandle handle = texture.pixels().empty() ? 0 : MakeCopy(texture);
+    texture.ReleasePixels();
     // A failure is remembered too, so it is not retried every frame.
     textures_.emplace(texture.id(), Copy{handle, texture.lifetime()});
     return handle;

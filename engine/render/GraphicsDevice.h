@@ -2,6 +2,7 @@
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
 // backend copy the first time it is drawn and dropping the copies of textures that are gone.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
+// Once a copy is made, the texture frees its own pixels if it can decode them again.
 // Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
 // filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
 #include <cstdint>
@@ -31,6 +32,8 @@ private:
         std::weak_ptr<const void> texture;
     };
     TextureHandle HandleOf(const Texture& texture);
+    // The backend's copy at the current detail level.
+    TextureHandle MakeCopy(const Texture& texture);
     // Frees the copies of destroyed textures; run when a texture is added, which is rare.
     void DropDeadCopies();
     void DropAllCopies();

@@ -11,8 +11,14 @@ namespace engine {
 
 class Png {
 public:
-    // The picture as an RGBA texture; null with `error` set to the reason ("missing file", "not a PNG picture").
+    // The picture as an RGBA texture, decoded now; null with `error` set to the reason ("missing
+    // file", "not a PNG picture").
     static std::shared_ptr<Texture> Read(const std::filesystem::path& file, std::string& error);
+    // The picture as a texture that decodes when its pixels are first needed; only the header is read now.
+    static std::shared_ptr<Texture> Open(const std::filesystem::path& file, std::string& error);
+    // Decodes the whole picture into RGBA rows, top row first; false with `error` set.
+    static bool ReadPixels(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& rgba,
+                           std::string& error);
     // Writes RGBA rows, top row first; false with `error` set.
     static bool Write(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,
                       std::string& error);

@@ -58,7 +58,7 @@ std::unique_ptr<Sprite> AssetTraits<Sprite>::Load(Resources& resources, const st
     if (!table) return nullptr;
     std::string file = std::string(kSpriteFolder) + "/" + path + ".png";
     std::string reason;
-    std::shared_ptr<Texture> texture = Png::Read(resources.PathOf(file), reason);
+    std::shared_ptr<Texture> texture = Png::Open(resources.PathOf(file), reason);
     if (!texture) return error = file + ": " + reason, nullptr;
     auto pivot = table->pivots.find(path);
     return Sprite::FromTexture(path, std::move(texture), pivot != table->pivots.end() ? pivot->second : Vec2{0.5f, 0.5f});
@@ -67,7 +67,15 @@ std::unique_ptr<Sprite> AssetTraits<Sprite>::Load(Resources& resources, const st
 namespace {
 const AssetCheckRegistrar spriteCheck({kSpriteFolder, ".png", [](const std::string& path, std::string& error) {
                                            std::string name = path.substr(std::string(kSpriteFolder).size() + 1);
-                                           return Resources::Get().Load<Sprite>(name, &error) != nullptr;
+                                           const Sprite* sprite = Resources::Get().Load<Sprite>(name, &error);
+                                           if (!sprite) return false;
+                                           // A run decodes pictures only when drawn: the check decodes each one now.
+                                           std::string reason;
+                                           int width = 0, height = 0;
+                                           std::vector<uint8_t> rgba;
+                                           if (!Png::ReadPixels(Resources::Get().PathOf(path + ".png"), width, height, rgba, reason))
+                                               return error = path + ".png: " + reason, false;
+                                           return true;
                                        }});
 }  // namespace
 

@@ -1,10 +1,14 @@
 #pragma once
-// RGBA pixels in memory, top row first. The drawing backend makes its own copy the first time the
-// texture is drawn, so textures can be made anywhere (loading, a font's glyph atlas, tests), and
-// drops it some time after the texture is gone. The pixels never change: a texture that must show
-// new pixels (a grown glyph atlas) is replaced by a new one.
+// RGBA pixels, top row first. The drawing backend makes its own copy the first time the texture is
+// drawn, and drops it some time after the texture is gone. The pixels never change: a texture that
+// must show new pixels (a grown glyph atlas) is replaced by a new one.
+// A picture from a PNG file knows its size from the file's header and decodes its pixels only when
+// they are first asked for; once the backend holds its copy they are freed, and decoded again if a
+// new copy is ever needed (a resized window). A run that draws nothing decodes nothing.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -13,25 +17,34 @@ class Texture {
 public:
     // `rgba` holds width * height * 4 bytes, straight (not premultiplied) alpha.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // The PNG `file`, whose header says it is `width` x `height`.
+    Texture(int width, int height, std::filesystem::path file);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Decodes a file's picture if needed; empty when the file can no longer be decoded to its size.
+    const std::vector<uint8_t>& pixels() const;
     // Every pixel fully opaque: what it covers need not be drawn.
-    bool opaque() const { return opaque_; }
+    bool opaque() const;
+    // Frees the pixels of a picture that can be read again from its file; pixels made in memory stay.
+    void ReleasePixels() const;
     // Unique for the run, so a backend can key its copies even after this texture is gone.
     uint64_t id() const { return id_; }
     // Expires when the texture is destroyed.
     std::weak_ptr<const void> lifetime() const { return life_; }
 
 private:
+    void SetPixels(std::vector<uint8_t> rgba) const;
+
     int width_;
     int height_;
-    std::vector<uint8_t> pixels_;
+    std::filesystem::path file_;
+    // Decoding is a cache of what the file holds, so it may happen behind a const texture.
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::optional<bool> opaque_;
     uint64_t id_;
-    bool opaque_;
     std::shared_ptr<const void> life_ = std::make_shared<int>(0);
 };
 

@@ -12,6 +12,7 @@
 #include "game/frame/LaunchOptions.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
+#include "game/treatment/HandGesture.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
 
@@ -141,47 +142,61 @@ void AutoPlayer::Watch(InstrumentsController* current, float progress) {
 
 void AutoPlayer::Wait(InstrumentsController* current) {
     double now = world_.time().time;
-    Vec3 at = current->GetTutPos()[0];
-    if (Vec3::Distance(at, lastSeen_) > 1e-4f) {
-        lastSeen_ = at;
+    std::optional<HandGesture> gesture = ChooseHandGesture(*FindScene(world_));
+    if (!gesture) return;
+    if (Vec3::Distance(gesture->from, lastSeen_) > 1e-4f) {
+        lastSeen_ = gesture->from;
         stillSince_ = now;
         return;
     }
     if (now - stillSince_ < kSettleSeconds || !current->gameObject().activeInHierarchy()) return;
-    pointer_ = at;
+    pointer_ = gesture->from;
     pickedAt_ = now;
-    held_ = current;
+    step_ = current;
+    leg_ = 0;
+    motion_ = gesture->motion;
     state_ = State::Holding;
     Point(pointer_, true, false);
 }
 
+void AutoPlayer::LetGo() {
+    Point(pointer_, false, true);
+    state_ = State::Waiting;
+    stillSince_ = world_.time().time;
+}
+
 void AutoPlayer::Hold(InstrumentsController* current) {
     SceneController* scene = FindScene(world_);
-    InstrumentsController* held = held_.get();
-    if (!held || held != current || scene->GetPickingInstrument() != held) {
-        // The press missed or the step moved on: let go and look again.
-        Point(pointer_, false, true);
-        state_ = State::Waiting;
-        stillSince_ = world_.time().time;
-        return;
+    InstrumentsController* held = scene->GetPickingInstrument();
+    std::optional<HandGesture> gesture = ChooseHandGesture(*scene);
+    // The press missed or the step moved on: let go and look again.
+    if (!held || current != step_.get() || !gesture) return LetGo();
+    if (gesture->motion != motion_) {
+        // What the hand shows changed under the finger (something picked up to carry away): follow it.
+        motion_ = gesture->motion;
+        leg_ = 0;
     }
+    bool rubbing = motion_ == HandGesture::Motion::DragAndRub;
     // Sliding onto the next tooth and off the first stops the work until a fresh touch: a child
     // lifts the instrument and starts again.
-    if (held->IsComplete() || world_.time().time - std::max(lastProgressAt_, pickedAt_) > kRetrySeconds) {
-        Point(pointer_, false, true);
-        state_ = State::Waiting;
-        stillSince_ = world_.time().time;
-        return;
-    }
-    Vec3 target = held->GetTutPos()[1];
+    if (rubbing && (held->IsComplete() || world_.time().time - std::max(lastProgressAt_, pickedAt_) > kRetrySeconds))
+        return LetGo();
+    std::vector<Vec3> legs = gesture->Waypoints();
+    Vec3 target = legs[std::min(leg_, legs.size() - 1)];
     float step = HandSpeed() * world_.time().deltaTime;
     Vec3 to = target - pointer_;
     float distance = to.Length();
     if (distance > kRubRadius * 2) {
         pointer_ = distance <= step ? target : pointer_ + to * (step / distance);
-    } else {
+    } else if (leg_ + 1 < legs.size()) {
+        ++leg_;
+    } else if (rubbing) {
         double t = world_.time().time * 9.0;
         pointer_ = target + Vec3{kRubRadius * static_cast<float>(std::cos(t)), kRubRadius * 0.6f * static_cast<float>(std::sin(t)), 0};
+    } else if (distance > 0) {
+        pointer_ = target;  // the last leg ends exactly where the hand's does, then the finger lifts
+    } else {
+        return LetGo();
     }
     Point(pointer_, false, false);
 }

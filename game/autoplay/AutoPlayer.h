@@ -1,13 +1,14 @@
 #pragma once
 // The autoplay bot: plays the game the way a child would. On the home screen it taps a patient card;
-// in the treatment room it takes the current instrument once it rests on the tray, drags it to the
-// target the instrument's own hint names, rubs there until the target is treated, follows the hint
-// to the next one and lets go when the instrument is done; on the reward screen it declines the
+// in the treatment room it plays the guide hand's gesture (HandGesture): takes what the hand would
+// take once it rests, drags it along the hand's path and rubs there until the work is done, or lets
+// go where the hand ends; on the reward screen it declines the
 // advertisement, and it closes any popup in its way. It taps only buttons it can see on top. It
 // feeds the pointer between frames, as the platform does, quits once its treatments are done and
 // it is home again, and fails the run when nothing has moved on for a minute of game time.
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/treatment/HandGesture.h"
 
 class InstrumentsController;
 class SceneController;
@@ -29,6 +30,7 @@ private:
     void Watch(InstrumentsController* current, float progress);
     void Wait(InstrumentsController* current);
     void Hold(InstrumentsController* current);
+    void LetGo();
     void Point(engine::Vec3 world, bool press, bool release);
     // The button a child would tap now, if any: a popup's first, then a card.
     engine::Button* ButtonToTap();
@@ -38,7 +40,9 @@ private:
 
     engine::World& world_;
     State state_ = State::Waiting;
-    engine::Ref<InstrumentsController> held_;
+    engine::Ref<InstrumentsController> step_;  // the current instrument when the bot took hold
+    size_t leg_ = 0;                           // the gesture's waypoint the finger heads for
+    HandGesture::Motion motion_ = HandGesture::Motion::DragAndRub;
     engine::Vec3 pointer_;
     engine::Vec3 lastSeen_;
     double stillSince_ = 0;

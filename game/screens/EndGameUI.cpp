@@ -8,8 +8,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
-#include "game/screens/AdsManager.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AdsManager.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(EndGameUI) {

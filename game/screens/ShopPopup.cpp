@@ -7,9 +7,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UserData.h"
-#include "game/screens/AdsManager.h"
 #include "game/screens/ShopItem.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AdsManager.h"
 
 DEFINE_COMPONENT(ShopPopup) {
     t.Inherit<Popup>();

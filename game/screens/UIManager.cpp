@@ -9,8 +9,8 @@
 #include "game/screens/SettingPopup.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/Toast.h"
-#include "game/screens/UMPManager.h"
 #include "game/screens/WarningPopup.h"
+#include "game/services/UMPManager.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(UIManager) {

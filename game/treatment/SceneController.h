@@ -16,6 +16,7 @@ class Image;
 class BigStep;
 class Character;
 class EndGameUI;
+struct HandGesture;
 class InstrumentsController;
 class ProgressBar;
 class TrashTray;
@@ -81,8 +82,8 @@ public:
     void CheckHandTut(float time);
     void DiscardHandTut();
     void ShowHandTut(bool isShow);
-    // One gesture from `firstPos` to `defaultPos` (world positions), repeated until discarded.
-    void ShowHandTutEffect(engine::Vec3 firstPos, engine::Vec3 defaultPos);
+    // One gesture of the hand, repeated until discarded.
+    void ShowHandTutEffect(const HandGesture& gesture);
     // The home screen's hand for first-time players.
     void SetupHandTutUI();
 

@@ -7,6 +7,7 @@
 #include "game/frame/UserData.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
+#include "game/treatment/HandGesture.h"
 #include "game/treatment/SceneControllerParts.h"
 #include "game/treatment/TutHand.h"
 
@@ -30,35 +31,28 @@ void SceneController::CalculateTutHand() {
     Character* patient = _currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
     if (!current || current->_isPicking) return;
-    // The instruments with special gestures (debris and pulled teeth to the bin, implants, cotton,
-    // antiseptic, brackets) add their cases with their procedures; every other one points from
-    // itself to its next target.
-    std::vector<Vec3> points = current->GetTutPos();
-    if (points.size() < 2) return;
-    ShowHandTutEffect(points[0], points[1]);
+    if (std::optional<HandGesture> gesture = ChooseHandGesture(*this)) ShowHandTutEffect(*gesture);
 }
 
-void SceneController::ShowHandTutEffect(Vec3 firstPos, Vec3 defaultPos) {
+void SceneController::ShowHandTutEffect(const HandGesture& gesture) {
     engine::Transform* hand = _handTut.get();
     if (!hand) return;
     hand->gameObject().SetActive(true);
-    hand->SetPosition(firstPos);
+    hand->SetPosition(gesture.from);
     if (auto* tut = hand->gameObject().GetComponent<TutHand>()) tut->ShowAnim();
-    Character* patient = _currentCharacter.get();
-    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    bool knife = current && current->Type() == Configs::INSTRUMENT_TYPE::KNIFE;
-    Vec3 end = knife ? defaultPos + Vec3{0, 0.5f, 0} : defaultPos;
     auto& tweens = Tweens();
     _handTutSequency = tweens.NewSequence();
     _handTutSequency.SetTarget(this);
     _handTutSequency.AppendInterval(0.7f);
-    _handTutSequency.Append(engine::DOMove(tweens, *hand, end, 1).SetEase(engine::Ease::OutCubic));
-    if (knife) {
-        _handTutSequency.AppendInterval(0.4f);
-        _handTutSequency.Append(engine::DOMove(tweens, *hand, end - Vec3{0, 1, 0}, 0.7f).SetEase(engine::Ease::OutCubic));
+    // The first leg is the drag to the target; any further leg is a stroke from there.
+    bool first = true;
+    for (Vec3 point : gesture.Waypoints()) {
+        if (!first) _handTutSequency.AppendInterval(0.4f);
+        _handTutSequency.Append(engine::DOMove(tweens, *hand, point, first ? 1 : 0.7f).SetEase(engine::Ease::OutCubic));
+        first = false;
     }
     _handTutSequency.AppendInterval(1);
-    _handTutSequency.OnComplete([this, firstPos, defaultPos] { ShowHandTutEffect(firstPos, defaultPos); });
+    _handTutSequency.OnComplete([this, gesture] { ShowHandTutEffect(gesture); });
 }
 
 void SceneController::DiscardHandTut() {

@@ -1,8 +1,10 @@
 // What reaches the backend: texture copies made on first draw, once, and dropped after the texture
-// is gone; one call per batch; no frame at all while the picture stays the same.
+// is gone; pictures decoded from their files only then; one call per batch; no frame at all while
+// the picture stays the same.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -10,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -97,6 +100,38 @@ TEST(GraphicsDeviceTest, CopiesAreHalvedForASmallPlayAreaAndMadeAgainWhenItGrows
     EXPECT_EQ(GraphicsDevice::DetailLevel(960), 1);
     EXPECT_EQ(GraphicsDevice::DetailLevel(1080), 0);
     EXPECT_EQ(GraphicsDevice::DetailLevel(480), 2);
+}
+
+TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANewCopyIsNeeded) {
+    // The file changes under the texture, so each copy shows which decode it came from.
+    auto file = std::filesystem::path(testing::TempDir()) / "lazy_picture.png";
+    auto writePixel = [&](uint8_t red) {
+        std::string error;
+        ASSERT_TRUE(Png::Write(file, 1, 1, {red, 0, 0, 255}, error)) << error;
+    };
+    writePixel(10);
+    std::string error;
+    std::shared_ptr<Texture> picture = Png::Open(file, error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width(), 1);
+
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    writePixel(20);
+    DrawQuads(device, {picture.get()});
+    EXPECT_EQ(backend.lastPixels[0], 20) << "decoded at its first draw, not when opened";
+    writePixel(30);
+    DrawQuads(device, {picture.get()});
+    EXPECT_EQ(backend.made, 1);
+    backend.playHeight = 960;  // a resized window needs new copies
+    DrawQuads(device, {picture.get()});
+    EXPECT_EQ(backend.lastPixels[0], 30) << "the first decode was freed and the file read again";
+
+    std::filesystem::remove(file);
+    backend.playHeight = 480;
+    DrawQuads(device, {picture.get()});
+    EXPECT_EQ(backend.made, 2) << "a picture that cannot be decoded any more draws as nothing";
 }
 
 TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevice) {

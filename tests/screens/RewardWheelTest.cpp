@@ -2,11 +2,11 @@
 #include "ScreensWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/UserData.h"
-#include "game/screens/AdsManager.h"
 #include "game/screens/EndGameUI.h"
 #include "game/screens/RatingPopup.h"
 #include "game/screens/Toast.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AdsManager.h"
 #include "game/treatment/SceneController.h"
 
 namespace {

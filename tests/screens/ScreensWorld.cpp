@@ -13,9 +13,9 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/UserData.h"
-#include "game/screens/AdsManager.h"
 #include "game/screens/Loading.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AdsManager.h"
 #include "game/treatment/SceneController.h"
 
 namespace fs = std::filesystem;

@@ -6,10 +6,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UserData.h"
-#include "game/screens/AdsManager.h"
 #include "game/screens/ShopItem.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/UIManager.h"
+#include "game/services/AdsManager.h"
 
 namespace {
 

@@ -1,66 +1,22 @@
 // Rules of the treatment room, checked on the real game scene with the blue patient.
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioSystem.h"
-#include "engine/data/ProjectSettings.h"
-#include "engine/data/Resources.h"
-#include "engine/data/SceneManager.h"
-#include "engine/data/SettingsStore.h"
+#include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
-#include "engine/render/OrthoView.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/LaunchOptions.h"
 #include "game/frame/UserData.h"
-#include "game/teeth/DirtyTooth.h"
-#include "game/teeth/ToothBrush.h"
+#include "game/teeth/brushing/DirtyTooth.h"
+#include "game/teeth/brushing/ToothBrush.h"
 #include "game/treatment/BigStep.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
 #include "game/treatment/Tray.h"
 
 using engine::Vec3;
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct TreatmentRulesTest : ::testing::Test {
-    std::unique_ptr<engine::World> world;
-    SceneController* scene = nullptr;
-    Character* patient = nullptr;
-
-    void SetUp() override {
-        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
-        std::string error;
-        ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
-        engine::SettingsStore::Get().Reset();
-        SceneController::Reset();
-        LaunchOptions::Get() = {.patient = 0};
-        world = std::make_unique<engine::World>(1);
-        std::vector<std::string> errors;
-        ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
-        Seconds(2.5);  // the first stage is on the tray and the tray is up
-        scene = SceneController::Instance();
-        patient = scene->_currentCharacter.get();
-        ASSERT_NE(patient, nullptr);
-    }
-    void TearDown() override {
-        world.reset();
-        LaunchOptions::Get() = {};
-        engine::SettingsStore::Get().Reset();
-    }
-    void Seconds(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) world->Step(kFrame);
-    }
-    engine::Vec2 Screen(Vec3 p) { return engine::OrthoView::Current().WorldToScreen({p.x, p.y}); }
+struct TreatmentRulesTest : TreatmentWorld {
+    void SetUp() override { StartPatient(0); }
     ToothBrush* Brush() { return dynamic_cast<ToothBrush*>(patient->CurrentInstrument()); }
     Tray* TheTray() { return scene->_tray->gameObject().GetComponent<Tray>(); }
-    ProgressBar* Bar() { return scene->_progressBar.get(); }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
-        return n;
-    }
 };
 }  // namespace
 

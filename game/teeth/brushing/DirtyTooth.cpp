@@ -1,8 +1,8 @@
-#include "game/teeth/DirtyTooth.h"
+#include "game/teeth/brushing/DirtyTooth.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
-#include "game/teeth/ToothBrush.h"
+#include "game/teeth/brushing/ToothBrush.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(DirtyTooth) {

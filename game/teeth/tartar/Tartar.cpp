@@ -1,9 +1,9 @@
-#include "game/teeth/Tartar.h"
+#include "game/teeth/tartar/Tartar.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/HardTooth.h"
+#include "game/teeth/tartar/HardTooth.h"
 #include "game/teeth/TargetList.h"
 
 DEFINE_COMPONENT(Tartar) {

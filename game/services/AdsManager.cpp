@@ -1,4 +1,4 @@
-#include "game/screens/AdsManager.h"
+#include "game/services/AdsManager.h"
 
 #include "engine/data/TypeBuilder.h"
 

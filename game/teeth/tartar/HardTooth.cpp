@@ -1,8 +1,8 @@
-#include "game/teeth/HardTooth.h"
+#include "game/teeth/tartar/HardTooth.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
-#include "game/teeth/Tartar.h"
+#include "game/teeth/tartar/Tartar.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(HardTooth) {

@@ -1,4 +1,4 @@
-#include "game/screens/UMPManager.h"
+#include "game/services/UMPManager.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"

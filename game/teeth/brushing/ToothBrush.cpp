@@ -1,10 +1,10 @@
-#include "game/teeth/ToothBrush.h"
+#include "game/teeth/brushing/ToothBrush.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
-#include "game/teeth/DirtyTooth.h"
+#include "game/teeth/brushing/DirtyTooth.h"
 #include "game/teeth/TargetList.h"
 
 DEFINE_COMPONENT(ToothBrush) {
