@@ -24,6 +24,8 @@ using nlohmann::json;
 // truncation or a garbled byte are kept. A member holding a list or an object is kept as null.
 class TopLevelMembers : public json::json_sax_t {
 public:
+    explicit TopLevelMembers(size_t textSize) : textSize_(textSize) {}
+
     std::vector<std::pair<std::string, json>> members;
     bool topIsObject = false;
     bool damaged = false;
@@ -31,13 +33,14 @@ public:
 
     bool null() override { return Scalar(json()); }
     bool boolean(bool v) override { return Scalar(v); }
-    bool number_integer(number_integer_t v) override { return Scalar(v); }
-    bool number_unsigned(number_unsigned_t v) override { return Scalar(v); }
-    bool number_float(number_float_t v, const string_t&) override { return Scalar(v); }
+    bool number_integer(number_integer_t v) override { return Number(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Number(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Number(v); }
     bool string(string_t& v) override { return Scalar(v); }
     bool binary(binary_t&) override { return Scalar(json()); }
     bool start_object(std::size_t) override { return Open(true); }
     bool key(string_t& k) override {
+        lastWasNumber_ = false;
         if (depth_ == 1) key_ = k;
         return true;
     }
@@ -47,26 +50,38 @@ public:
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
         damaged = true;
         damageAt = position;
+        // A number cut off by the end of the file may have lost digits: 1200 read as 12.
+        if (lastWasNumber_ && position >= textSize_ && !members.empty()) members.pop_back();
         return false;
     }
 
 private:
     bool Scalar(json v) {
+        lastWasNumber_ = false;
         if (depth_ == 1 && topIsObject) members.emplace_back(key_, std::move(v));
         return true;
     }
+    bool Number(json v) {
+        Scalar(std::move(v));
+        lastWasNumber_ = depth_ == 1;
+        return true;
+    }
     bool Open(bool object) {
+        lastWasNumber_ = false;
         if (depth_ == 0) topIsObject = object;
         else if (depth_ == 1 && topIsObject) members.emplace_back(key_, json::value_t::discarded);
         ++depth_;
         return true;
     }
     bool Close() {
+        lastWasNumber_ = false;
         --depth_;
         return true;
     }
+    size_t textSize_;
     int depth_ = 0;
     std::string key_;
+    bool lastWasNumber_ = false;
 };
 
 // A value for a log line: short, whatever the file held.
@@ -169,7 +184,7 @@ void SettingsStore::Open(std::filesystem::path file) {
 }
 
 void SettingsStore::Load(const std::string& text) {
-    TopLevelMembers members;
+    TopLevelMembers members(text.size());
     json::sax_parse(text, &members, json::input_format_t::json, true, false);
     bool damaged = members.damaged || !members.topIsObject;
     std::vector<std::string> rejected;
@@ -177,7 +192,9 @@ void SettingsStore::Load(const std::string& text) {
         Value value;
         std::string why;
         if (Convert(key, v, value, why)) values_[key] = std::move(value);
-        else rejected.push_back("\"" + key + "\" holds " + Shown(v) + " but " + why);
+        else
+            rejected.push_back("\"" + key + "\" holds " + Shown(v) + " but " + why +
+                               (SettingsKeys::Find(key) ? "; using its default" : "; left out"));
     }
     if (!damaged && rejected.empty()) return;
 
@@ -188,7 +205,7 @@ void SettingsStore::Load(const std::string& text) {
         return DisableSaving("is damaged and cannot be set aside");
     }
     for (const std::string& line : rejected)
-        spdlog::error("Settings file {}: {}; using its default (the file is kept as {})", file_.string(), line, aside.string());
+        spdlog::error("Settings file {}: {} (the file is kept as {})", file_.string(), line, aside.string());
     if (damaged) {
         std::string where = members.topIsObject ? "damaged at byte " + std::to_string(members.damageAt) : "not a JSON object";
         spdlog::error("Settings file {} is {}; set aside as {}; {} value{} read before the damage kept, the rest from defaults",

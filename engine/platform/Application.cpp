@@ -127,9 +127,9 @@ public:
     // Steps one frame; false once the game has quit or its frame budget is spent.
     bool Frame() {
         if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+        // A signal ends the run the way closing the window does.
         if (int signal = QuitSignals::Received()) {
             spdlog::info("Ending on signal {}", signal);
-            g_exitCode = 128 + signal;
             return false;
         }
         ++frame_;
