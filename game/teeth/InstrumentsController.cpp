@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
+#include "game/mouth/sprayer/SprayerMachine.h"
 #include "game/teeth/ToothController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
@@ -22,6 +23,7 @@ DEFINE_COMPONENT(InstrumentsController) {
     t.Field("_isMachine", &InstrumentsController::_isMachine);
     t.Field("_isNeedOrder", &InstrumentsController::_isNeedOrder);
     t.Field("_listSickTooth", &InstrumentsController::_listSickTooth);
+    t.Method("InvokeSprayerMachine", &InstrumentsController::InvokeSprayerMachine);
 }
 
 namespace {
@@ -82,9 +84,15 @@ void InstrumentsController::Pick() {
     ToggleHightLight(false);
     _isPicking = true;
     AudioManager::Instance()->PlaySound(SOUND::GEAR_UP, 1);
-    _defaultPosition = transform().position();
+    // Taken again on its way back: the flight stops where it is, and the slot it was flying to and
+    // the raised drawing order stay as they are.
+    bool returning = _sequence.IsActive();
+    _sequence.Kill();
+    if (!returning) {
+        _defaultPosition = transform().localPosition();
+        UpTheLayer();
+    }
     transform().SetLocalScale(_defaultScale * _scaleOn);
-    UpTheLayer();
     Vec3 e = transform().localEulerAngles();
     transform().SetLocalEulerAngles({e.x, e.y, _angleOn});
     _isOnTray = false;
@@ -100,16 +108,24 @@ void InstrumentsController::Moving(Vec3 pos) {
 }
 
 void InstrumentsController::Drop() {
+    // Like a pick, a release of a finished instrument (a scanner at work in the mouth) does nothing.
+    if (_isComplete) return;
     _isPicking = false;
     AudioManager* audio = AudioManager::Instance();
     audio->StopSfxSound();
     if (_isCancelDrop) return;
     audio->PlaySound(SOUND::GEAR_DOWN, 1);
-    OnDropped();
 
     SceneController* scene = SceneController::Instance();
     Character* patient = scene->_currentCharacter.get();
     engine::Ref<InstrumentsController> current(patient ? patient->CurrentInstrument() : nullptr);
+    if (_isMachine && _type == Configs::INSTRUMENT_TYPE::SPRAYER_MACHINE)
+        if (auto* machine = dynamic_cast<SprayerMachine*>(this); machine && machine->_isRightPos && !machine->_isDone) {
+            machine->RightPos();
+            if (current && current->IsComplete()) Invoke("InvokeSprayerMachine", 1);
+            return;
+        }
+    OnDropped();
     _isComplete = current.get() == this && IsComplete();
 
     auto& tweens = gameObject().world().System<engine::TweenManager>();
@@ -120,7 +136,7 @@ void InstrumentsController::Drop() {
     if (_isComplete)
         _sequence.Insert(0, engine::DOMove(tweens, transform(), transform().position() + Vec3{4, 0, 0}, 0.5f));
     else
-        _sequence.Insert(0, engine::DOMove(tweens, transform(), _defaultPosition, 0.3f));
+        _sequence.Insert(0, engine::DOLocalMove(tweens, transform(), _defaultPosition, 0.3f));
     _sequence.OnComplete([this, current] {
         if (current.get() == this && !_isComplete) ToggleHightLight(true);
         SceneController* sc = SceneController::Instance();
@@ -133,6 +149,16 @@ void InstrumentsController::Drop() {
         OnReturned();
         if (_isComplete) gameObject().SetActive(false);
     });
+}
+
+void InstrumentsController::InvokeSprayerMachine() {
+    if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->DoneSmallStep();
+}
+
+void InstrumentsController::PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction) {
+    if (!anim) return;
+    if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 1.5f : 1.0f;
+    anim->state().SetAnimation(0, isAction ? "active" : "idle", true);
 }
 
 Vec3 InstrumentsController::GetTargetPos() { return {1, 1, 1}; }

@@ -53,16 +53,21 @@ protected:
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
+    // The standard working animation: "active", a little faster, while working; "idle" at rest.
+    static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
     bool _isCancelDrop = false;
     bool _isComplete = false;
     engine::Sequence _sequence;
     engine::Vec3 _defaultScale{1, 1, 1};
+    // The slot on the tray, in the stage's own frame, so that a tray still sliding in carries it along.
     engine::Vec3 _defaultPosition;
     engine::Vec3 _defaultRotation;
     engine::Ref<engine::GameObject> _highLight;
 
 private:
     void UpTheLayer();
+    // A parked sprayer machine ends its step a moment after it starts running.
+    void InvokeSprayerMachine();
     void ShiftSortingOrder(int delta);
 };

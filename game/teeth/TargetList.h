@@ -7,11 +7,12 @@
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
 
+// A target no longer listed was counted already and moves nothing.
 template <class T>
 void TreatTarget(std::vector<engine::Ref<T>>& list, const T* target, int total, float seconds) {
+    if (std::erase_if(list, [target](const engine::Ref<T>& t) { return t.get() == target; }) == 0) return;
     if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
         bar->SetEffect(1.0f / static_cast<float>(total), seconds);
-    std::erase_if(list, [target](const engine::Ref<T>& t) { return t.get() == target; });
 }
 
 // The world position of the last target still listed; (1, 1, 1) when none is left.

@@ -21,6 +21,8 @@ void ToothController::Awake() {
 void ToothController::ShowLight() {
     engine::SpriteRenderer* light = _light.get();
     if (!light) return;
+    // A blink already running is replaced, never left running where DiscardLight cannot reach it.
+    _sequence.Kill();
     auto& tweens = gameObject().world().System<engine::TweenManager>();
     _sequence = tweens.NewSequence();
     _sequence.SetTarget(this);

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
+#include "game/mouth/rinse/Bacteria.h"
 #include "game/services/FirebaseManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/AspectFactor.h"
@@ -23,6 +24,7 @@ DEFINE_COMPONENT(Character) {
     t.Field("_listAvatar", &Character::_listAvatar);
     t.Field("_teeth", &Character::_teeth);
     t.Field("_toothHole", &Character::_toothHole);
+    t.Field("_bacterias", &Character::_bacterias);
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
@@ -68,6 +70,17 @@ void Character::ShowSomeThing() {
     LogSmallStepEvent(true);
     // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
     if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
+    if (instrument->Type() == Configs::INSTRUMENT_TYPE::WATER_SPRAY) ShowBacterias();
+}
+
+void Character::ShowBacterias() {
+    engine::Transform* germs = _bacterias.get();
+    if (!germs) return;
+    for (engine::Transform* child : germs->children())
+        if (auto* germ = child->gameObject().GetComponent<Bacteria>()) {
+            germ->ShowAnim(true);
+            germ->BacteriaMoving();
+        }
 }
 
 void Character::LogSmallStepEvent(bool isStart) {

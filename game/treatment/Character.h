@@ -16,6 +16,7 @@ public:
     std::vector<const engine::Sprite*> _listAvatar;
     engine::Ref<engine::Transform> _teeth;
     engine::Ref<engine::Transform> _toothHole;
+    engine::Ref<engine::Transform> _bacterias;
     int _numberCeramicTooth = 0;
     int _totalToothHole = 0;
     std::vector<engine::Ref<BigStep>> _listBigStep;
@@ -33,6 +34,8 @@ private:
     void CheckScale();
     void LoadStepInfo();
     void ShowSomeThing();
+    // Wakes the germs for the water spray's step: they show and start patrolling.
+    void ShowBacterias();
     void LogSmallStepEvent(bool isStart);
     void ActionNo1();
     void EndGameEffect();

@@ -1,8 +1,10 @@
 #include "game/treatment/HandGesture.h"
 
+#include "game/mouth/debris/Tweezers.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
 using TYPE = Configs::INSTRUMENT_TYPE;
@@ -27,6 +29,16 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
     switch (current->Type()) {
         case TYPE::KNIFE:
             return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
+        case TYPE::TWEEZERS:
+            // Holding a piece of debris: carry it to the trash tray.
+            if (auto* tweezers = dynamic_cast<Tweezers*>(current); tweezers && tweezers->GetCurrentTrash())
+                if (TrashTray* bin = scene._trashTray.get())
+                    return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
+            break;
+        case TYPE::XRAY:
+        case TYPE::SPRAYER_MACHINE:
+            // A machine is carried to its place in the mouth.
+            return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
         default:
             break;
     }

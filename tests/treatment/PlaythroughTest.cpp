@@ -65,17 +65,22 @@ TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
     ASSERT_EQ(code, 0);
 
     // The small steps in plan order, each filling its bar.
-    ASSERT_EQ(Observer::steps.size(), 2u);
-    EXPECT_EQ(Observer::steps[0].instrument, "TOOTH_BRUSH");
-    EXPECT_EQ(Observer::steps[1].instrument, "TARTAR");
+    const std::vector<std::string> plan{"TOOTH_BRUSH", "TARTAR", "TWEEZERS", "DENTAL_FLOSS", "WATER_SPRAY", "WATER_EXTRACTION"};
+    ASSERT_EQ(Observer::steps.size(), plan.size());
+    for (size_t i = 0; i < plan.size(); ++i) EXPECT_EQ(Observer::steps[i].instrument, plan[i]);
     for (const auto& step : Observer::steps) EXPECT_GE(step.bestPercent, 0.95f) << step.instrument;
-    // The brush stage left the tray before the tartar stage came onto it.
-    EXPECT_EQ(Observer::trayStages, (std::vector<std::string>{"BrushStage", "TartarStage"}));
+    // Each stage left the tray before the next came onto it.
+    EXPECT_EQ(Observer::trayStages, (std::vector<std::string>{"BrushStage", "TartarStage", "DebrisStage", "RinseStage"}));
 
-    EXPECT_EQ(CountSound("sounds/table_show"), 2);           // one slide-in per stage
-    EXPECT_EQ(CountSound("sounds/finish_task"), 2);          // one per small step
-    EXPECT_EQ(CountSound("sounds/win"), 2);                  // one per stage
-    EXPECT_EQ(CountSound("sounds/star_eff"), 7);             // four dirty and three hard teeth
+    EXPECT_EQ(CountSound("sounds/table_show"), 4);           // one slide-in per stage
+    EXPECT_EQ(CountSound("sounds/finish_task"), 6);          // one per small step
+    EXPECT_EQ(CountSound("sounds/win"), 4);                  // one per stage
+    // Four dirty and three hard teeth, three pieces of debris taken, the water drained.
+    EXPECT_EQ(CountSound("sounds/star_eff"), 11);
+    EXPECT_EQ(CountSound("sounds/tweezers_take_trash"), 3);
+    EXPECT_EQ(CountSound("sounds/dental_floss_take_food"), 2);
+    int germDeaths = CountSound("sounds/germ_die_1") + CountSound("sounds/germ_die_2") + CountSound("sounds/germ_die_3");
+    EXPECT_EQ(germDeaths, 3);
     EXPECT_EQ(CountSound("sounds/remove_tartar"), 3);        // a scrape per tooth touched
     EXPECT_GE(CountSound("sounds/brush"), 4);                // the brush loop starts on every dirty tooth
     EXPECT_EQ(CountSound("sounds/happy"), 1);
@@ -87,6 +92,10 @@ TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
     EXPECT_EQ(events, (std::vector<std::string>{"init_firebase_successfully", "Start_Level_0", "Start_Model_BLUE",
                                                 "Start_Model_BLUE_TOOTH_BRUSH", "Finish_Model_BLUE_TOOTH_BRUSH",
                                                 "Start_Model_BLUE_TARTAR", "Finish_Model_BLUE_TARTAR",
+                                                "Start_Model_BLUE_TWEEZERS", "Finish_Model_BLUE_TWEEZERS",
+                                                "Start_Model_BLUE_DENTAL_FLOSS", "Finish_Model_BLUE_DENTAL_FLOSS",
+                                                "Start_Model_BLUE_WATER_SPRAY", "Finish_Model_BLUE_WATER_SPRAY",
+                                                "Start_Model_BLUE_WATER_EXTRACTION", "Finish_Model_BLUE_WATER_EXTRACTION",
                                                 "Finish_Model_BLUE", "Finish_Level_0"}));
 
     std::ifstream settingsFile(data / "settings.json");

@@ -7,6 +7,8 @@
 #include "game/frame/UserData.h"
 #include "game/teeth/brushing/DirtyTooth.h"
 #include "game/teeth/brushing/ToothBrush.h"
+#include "game/teeth/tartar/HardTooth.h"
+#include "game/teeth/tartar/Tartar.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Tray.h"
 
@@ -139,4 +141,87 @@ TEST_F(TreatmentRulesTest, TheHomeHandIsOnlyForFirstTimePlayers) {
     EXPECT_TRUE(hand.activeSelf());
     Seconds(1.0 + 0.7);  // travels to the cards and taps, then hides
     EXPECT_FALSE(hand.activeSelf());
+}
+
+TEST_F(TreatmentRulesTest, ABrushTakenAgainInFlightOrWhileTheTraySlidesInFollowsTheFingerAndEndsInItsSlot) {
+    ToothBrush* brush = Brush();
+    auto* look = brush->GetComponent<engine::SpriteRenderer>();
+    int order = look->sortingOrder();
+    Vec3 slot = brush->transform().localPosition();
+    DirtyTooth* tooth = brush->_listDirtyTooth.back().get();
+    auto& input = engine::Input::Get();
+    Vec3 away = brush->transform().position() + Vec3{0, 2, 0};
+
+    // Dropped far from the tray and taken again halfway home: it stays under the finger and brushes.
+    input.Press(Screen(brush->transform().position()));
+    world->Step(kFrame);
+    input.Move(Screen(away));
+    world->Step(kFrame);
+    input.Release(Screen(away));
+    Seconds(0.15);
+    Vec3 midway = brush->transform().position();
+    input.Press(Screen(midway));
+    Seconds(0.5);  // past the end of the first flight
+    EXPECT_NEAR(Vec3::Distance(brush->transform().position(), midway), 0, 0.02);
+    input.Move(Screen(tooth->transform().position()));
+    Seconds(1.1);
+    EXPECT_TRUE(tooth->_isDone) << "the sensor was shut";
+    EXPECT_EQ(look->sortingOrder(), order + 10);
+    input.Release(Screen(tooth->transform().position()));
+    Seconds(0.35);
+    EXPECT_NEAR(Vec3::Distance(brush->transform().localPosition(), slot), 0, 1e-3);
+    EXPECT_EQ(look->sortingOrder(), order);
+
+    // Taken while its stage is still sliding in: let go after the slide, it flies to where the slot is now.
+    patient->DoneSmallStep();  // the tartar stage comes next: out 0.6 s, a 1 s pause, in over 0.8 s
+    InstrumentsController* tartar = patient->CurrentInstrument();
+    Vec3 tartarSlot = tartar->transform().localPosition();
+    Seconds(1.9);
+    Vec3 trayAt = scene->_tray->position();
+    input.Press(Screen(tartar->transform().position()));
+    world->Step(kFrame);
+    ASSERT_EQ(scene->GetPickingInstrument(), tartar);
+    Seconds(1.0);
+    EXPECT_GT(scene->_tray->position().y, trayAt.y + 0.1f);  // it was taken mid-slide
+    input.Release(Screen(tartar->transform().position()));
+    Seconds(0.35);
+    EXPECT_NEAR(Vec3::Distance(tartar->transform().localPosition(), tartarSlot), 0, 1e-3);
+}
+
+TEST_F(TreatmentRulesTest, ALightShownAgainDuringItsBlinkStillGoesOutWhenDiscarded) {
+    DirtyTooth* tooth = Brush()->_listDirtyTooth.back().get();
+    engine::SpriteRenderer* light = tooth->transform().Find("Light")->gameObject().GetComponent<engine::SpriteRenderer>();
+    Seconds(0.5);
+    tooth->ShowLight();  // the next instrument lights the same tooth while it blinks
+    Seconds(0.5);
+    tooth->DiscardLight();
+    Seconds(0.02);
+    EXPECT_FLOAT_EQ(light->color().a, 0.0f);
+    Seconds(3.0);  // two whole blinks later
+    EXPECT_FLOAT_EQ(light->color().a, 0.0f);
+}
+
+TEST_F(TreatmentRulesTest, AScrapedToothTheScraperSlidesOffWhileScrapingTheNextCountsOnce) {
+    patient->DoneSmallStep();
+    Seconds(3);  // the tartar stage is up
+    auto* tartar = dynamic_cast<Tartar*>(patient->CurrentInstrument());
+    ASSERT_NE(tartar, nullptr);
+    HardTooth* first = tartar->_listHardTooth.back().get();
+    HardTooth* next = tartar->_listHardTooth.front().get();
+    Vec3 at = first->transform().position();
+    next->transform().SetPosition(at + Vec3{0.6f, 0, 0});  // neighbours, as in a row of teeth
+    auto& input = engine::Input::Get();
+    input.Press(Screen(tartar->transform().position()));
+    world->Step(kFrame);
+    input.Move(Screen(at));
+    Seconds(1.2);
+    ASSERT_TRUE(first->_isDone);
+    int stars = Plays("sounds/star_eff");
+    // Between the two, onto the next one (its scraping starts), then off the first.
+    input.Move(Screen(at + Vec3{0.3f, 0, 0}));
+    Seconds(0.3);
+    input.Move(Screen(at + Vec3{0.6f, 0, 0}));
+    Seconds(1.5);
+    EXPECT_EQ(Plays("sounds/star_eff"), stars);
+    EXPECT_FLOAT_EQ(Bar()->percent(), 1 / 3.0f);
 }

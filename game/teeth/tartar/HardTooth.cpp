@@ -11,6 +11,8 @@ DEFINE_COMPONENT(HardTooth) {
 }
 
 void HardTooth::GetFixTooth() {
+    // A scraper still ticking after it slid onto a clean tooth leaves it be: a tooth is cleaned once.
+    if (_isDone) return;
     if (ThinOverlay(_hard.get())) DoneClean();
 }
 

@@ -52,12 +52,7 @@ void Tartar::DisableEffect() {
     HandleAnim(false);
 }
 
-void Tartar::HandleAnim(bool isAction) {
-    engine::SkeletonAnimation* anim = _anim.get();
-    if (!anim) return;
-    if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 1.5f : 1.0f;
-    anim->state().SetAnimation(0, isAction ? "active" : "idle", true);
-}
+void Tartar::HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
 
 void Tartar::HandleHardTooth(HardTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();

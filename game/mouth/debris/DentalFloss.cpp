@@ -1,0 +1,34 @@
+#include "game/mouth/debris/DentalFloss.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
+#include "game/mouth/debris/Food.h"
+#include "game/teeth/TargetList.h"
+
+DEFINE_COMPONENT(DentalFloss) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_listFood", &DentalFloss::_listFood);
+}
+
+void DentalFloss::Awake() {
+    InstrumentsController::Awake();
+    _totalFood = static_cast<int>(_listFood.size());
+}
+
+void DentalFloss::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    if (!isGet || !obj->CompareTag("Food")) return;
+    auto* food = obj->GetComponent<Food>();
+    // A bit still jumping out is touched again when the floss wiggles: it counts once.
+    if (!food || std::ranges::find(_listFood, food, [](const engine::Ref<Food>& f) { return f.get(); }) == _listFood.end())
+        return;
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::DENTAL_FLOSS_TAKE_FOOD, 1);
+    food->ShowEffect();
+    HandleFood(food);
+}
+
+void DentalFloss::HandleFood(Food* food) { TreatTarget(_listFood, food, _totalFood, 0.3f); }
+
+engine::Vec3 DentalFloss::GetTargetPos() { return LastTargetPos(_listFood); }

@@ -1,0 +1,75 @@
+#include "game/mouth/rinse/WaterSpray.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
+#include "game/mouth/rinse/Bacteria.h"
+#include "game/mouth/rinse/Water.h"
+#include "game/teeth/TargetList.h"
+
+DEFINE_COMPONENT(WaterSpray) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_anim", &WaterSpray::_anim);
+    t.Field("_water", &WaterSpray::_water);
+    t.Field("_listBacteria", &WaterSpray::_listBacteria);
+    t.Field("_waterMouth", &WaterSpray::_waterMouth);
+}
+
+void WaterSpray::Awake() {
+    InstrumentsController::Awake();
+    _totalBacteria = static_cast<int>(_listBacteria.size());
+    if (engine::GameObject* jet = _water.get()) jet->SetActive(false);
+}
+
+void WaterSpray::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    if (obj->CompareTag("Bacteria"))
+        if (auto* germ = obj->GetComponent<Bacteria>()) {
+            if (isGet)
+                germ->GetDame(this);
+            else
+                germ->DiscardGetDame();
+        }
+    if (obj->CompareTag("MouthCollider")) {
+        if (isGet)
+            TakeWaterInMouth();
+        else
+            DiscardTakeWater();
+    }
+}
+
+void WaterSpray::HandleAnim(bool isAction) {
+    AudioManager* audio = AudioManager::Instance();
+    if (isAction)
+        audio->PlaySfxSound(Configs::SOUND_INDEX::WATER_TOOTHPICK, 1);
+    else
+        audio->StopSfxSound();
+    if (engine::GameObject* jet = _water.get()) jet->SetActive(isAction);
+    PlayWorkingAnim(_anim.get(), isAction);
+}
+
+void WaterSpray::OnDropped() {
+    DiscardTakeWater();
+    HandleAnim(false);
+}
+
+void WaterSpray::TakeWaterInMouth() {
+    DiscardTakeWater();
+    _takeWater = StartCoroutine(TakeWater());
+}
+
+void WaterSpray::DiscardTakeWater() {
+    _takeWater.Stop();
+    _takeWater = {};
+}
+
+engine::Routine WaterSpray::TakeWater() {
+    co_await engine::WaitForSeconds(0.15);
+    Water* water = _waterMouth.get();
+    if (!water) co_return;
+    water->SprayWaterInMouth();
+    if (!water->GetFullWater()) _takeWater = StartCoroutine(TakeWater());
+}
+
+void WaterSpray::HandleBacteria(Bacteria* bacteria) { TreatTarget(_listBacteria, bacteria, _totalBacteria, 0.4f); }
+
+engine::Vec3 WaterSpray::GetTargetPos() { return LastTargetPos(_listBacteria); }

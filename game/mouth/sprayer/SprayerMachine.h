@@ -1,0 +1,25 @@
+#pragma once
+// The sprayer machine: dragged to its place in the mouth and let go there, it parks, keeps running
+// for the rest of the treatment, and its step ends a second later.
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class SprayerMachine final : public InstrumentsController {
+    COMPONENT_TYPE(SprayerMachine)
+public:
+    engine::Ref<engine::SkeletonAnimation> _anim;
+    engine::Ref<engine::GameObject> _sensor;
+    engine::Ref<engine::Transform> _target;
+    bool _isDone = false;
+    bool _isRightPos = false;
+
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _isDone; }
+    engine::Vec3 GetTargetPos() override;
+    // Parks the machine at its place; the base's release calls it while the machine is over it.
+    void RightPos();
+    void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
+
+private:
+    engine::Vec3 _rightPos;
+};
