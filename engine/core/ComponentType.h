@@ -33,6 +33,9 @@ struct ComponentType {
     std::function<Component*(GameObject&)> create;  // null for abstract types
     std::vector<Field> fields;
     std::map<std::string, Method, std::less<>> methods;
+    // Whether the class has its own Update or LateUpdate: only those are called each frame.
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
 
     const Field* FindField(std::string_view fieldName) const;
     const Method* FindMethod(std::string_view methodName) const;

@@ -116,8 +116,10 @@ void World::EnableIfReady(Component& c) {
     if (!c.IsAlive() || !c.enabled_ || c.onEnableCalled_ || !c.gameObject_->activeInHierarchy_) return;
     if (&c == &c.gameObject_->transform()) return;
     c.onEnableCalled_ = true;
-    c.updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(&c);
+    if (const ComponentType& type = c.componentType(); type.hasUpdate || type.hasLateUpdate) {
+        c.updateSlot_ = static_cast<int>(behaviours_.size());
+        behaviours_.push_back(&c);
+    }
     if (!c.started_) pendingStarts_.emplace_back(&c);
     c.OnEnable();
 }

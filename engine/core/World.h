@@ -124,7 +124,7 @@ private:
     Random random_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> behaviours_;  // enabled components in activation order; null slots are gaps
+    std::vector<Component*> behaviours_;  // enabled components with a frame hook, in activation order; null slots are gaps
     size_t behaviourGaps_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<RoutineState>> routines_;

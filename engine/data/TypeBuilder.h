@@ -20,9 +20,14 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-    static ComponentType Build(const char* name) {
+    // Takes &T::Update and &T::LateUpdate where T's own hooks are visible: their class is
+    // Component unless some class on the way overrides them.
+    template <class U, class L>
+    static ComponentType Build(const char* name, void (U::*)(), void (L::*)()) {
         ComponentType type;
         type.name = name;
+        type.hasUpdate = !std::is_same_v<U, Component>;
+        type.hasLateUpdate = !std::is_same_v<L, Component>;
         if constexpr (!std::is_abstract_v<T>)
             type.create = [](GameObject& go) -> Component* { return go.AddComponent<T>(); };
         TypeBuilder builder(type);
@@ -79,7 +84,7 @@ private:
 
 #define DEFINE_COMPONENT(T)                                                          \
     const ::engine::ComponentType& T::StaticType() {                                 \
-        static const ::engine::ComponentType type = ::engine::TypeBuilder<T>::Build(#T); \
+        static const ::engine::ComponentType type = ::engine::TypeBuilder<T>::Build(#T, &T::Update, &T::LateUpdate); \
         return type;                                                                 \
     }                                                                                \
     namespace {                                                                      \

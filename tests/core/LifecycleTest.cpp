@@ -2,6 +2,7 @@
 
 #include "Recorder.h"
 #include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
 
 using engine::World;
 
@@ -170,4 +171,54 @@ TEST_F(LifecycleTest, AHookDestroyingItsOwnDyingTreeAgainIsIgnored) {
     world.Destroy(parent);
     EXPECT_TRUE(world.roots().empty());
     world.Step(kFrame);
+}
+
+namespace {
+// A frame hook declared once in a base class still counts for the classes built on it.
+class Ticker : public engine::Component {
+    COMPONENT_TYPE(Ticker)
+public:
+    int ticks = 0;
+    void Update() override { ++ticks; }
+};
+class InheritedTicker final : public Ticker {
+    COMPONENT_TYPE(InheritedTicker)
+};
+class LateOnly final : public engine::Component {
+    COMPONENT_TYPE(LateOnly)
+public:
+    void LateUpdate() override {}
+};
+class NoFrameHooks final : public engine::Component {
+    COMPONENT_TYPE(NoFrameHooks)
+public:
+    void Start() override {}
+};
+}  // namespace
+
+DEFINE_COMPONENT(Ticker) {}
+DEFINE_COMPONENT(InheritedTicker) { t.Inherit<Ticker>(); }
+DEFINE_COMPONENT(LateOnly) {}
+DEFINE_COMPONENT(NoFrameHooks) {}
+
+// The frame loop calls only the components whose class (or a base) has Update or LateUpdate.
+TEST_F(LifecycleTest, OnlyComponentsWithTheirOwnFrameHooksAreCalledEachFrame) {
+    const struct {
+        const engine::ComponentType& type;
+        bool update, lateUpdate;
+    } cases[] = {
+        {Recorder::StaticType(), true, true},
+        {Ticker::StaticType(), true, false},
+        {InheritedTicker::StaticType(), true, false},
+        {LateOnly::StaticType(), false, true},
+        {NoFrameHooks::StaticType(), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.type.hasUpdate, c.update) << c.type.name;
+        EXPECT_EQ(c.type.hasLateUpdate, c.lateUpdate) << c.type.name;
+    }
+    auto* ticker = world.CreateGameObject("t")->AddComponent<InheritedTicker>();
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_EQ(ticker->ticks, 2);
 }
