@@ -1,5 +1,8 @@
 #include "engine/platform/Input.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/OrthoView.h"
 
 namespace engine {
@@ -23,16 +26,37 @@ void Input::Release(Vec2 screen) {
     Drain();
 }
 
+void Input::PressBack() {
+    raw_.back = true;
+    if (!captured()) game_.back = true;
+}
+
+void Input::Capture(const void* owner) {
+    if (std::find(captures_.begin(), captures_.end(), owner) != captures_.end()) return;
+    captures_.push_back(owner);
+    game_.down = game_.back = false;
+    if (game_.held) {
+        game_.held = false;
+        cancelPending_ = true;
+    }
+}
+
+void Input::ReleaseCapture(const void* owner) { std::erase(captures_, owner); }
+
 void Input::Drain() {
     while (!pending_.empty()) {
         const Event& e = pending_.front();
         if (e.kind != Event::Kind::Move && changedThisFrame_) return;
         position_ = e.position;
-        if (e.kind == Event::Kind::Press && !held_) {
-            down_ = held_ = changedThisFrame_ = true;
-        } else if (e.kind == Event::Kind::Release && held_) {
-            up_ = changedThisFrame_ = true;
-            held_ = false;
+        if (e.kind == Event::Kind::Press && !raw_.held) {
+            raw_.down = raw_.held = changedThisFrame_ = true;
+            if (!captured()) game_.down = game_.held = true;
+        } else if (e.kind == Event::Kind::Release && raw_.held) {
+            raw_.up = changedThisFrame_ = true;
+            raw_.held = false;
+            // Only a touch that game code saw begin ends for it.
+            if (game_.held) game_.up = true;
+            game_.held = false;
         }
         pending_.pop_front();
     }
@@ -40,7 +64,9 @@ void Input::Drain() {
 
 void Input::Step(FramePhase phase) {
     if (phase != FramePhase::EndOfFrame) return;
-    down_ = up_ = back_ = changedThisFrame_ = false;
+    raw_.down = raw_.up = raw_.back = changedThisFrame_ = false;
+    game_.down = game_.back = false;
+    game_.up = std::exchange(cancelPending_, false);
     Drain();
 }
 

@@ -9,7 +9,13 @@
 //     input.Press({270, 480});  world.Step(dt);   // pointerDown() during this frame
 //     input.Move({300, 500});   world.Step(dt);
 //     input.Release({300, 500}); world.Step(dt);  // pointerUp()
+//
+// While something modal captures the input (an advertisement, the consent dialog), game code sees no
+// press and no back key, and a touch it was following ends with a release in the next frame, as a
+// cancelled touch does. The UI event system and the modal itself read the raw() pointer, so the
+// modal's own buttons, drawn over everything, still work.
 #include <deque>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -22,19 +28,30 @@ public:
     static Input& Get();
     void Step(FramePhase phase) override;
 
-    bool pointerDown() const { return down_; }  // pressed this frame
-    bool pointerHeld() const { return held_; }  // down now
-    bool pointerUp() const { return up_; }      // released this frame
+    bool pointerDown() const { return game_.down; }  // pressed this frame
+    bool pointerHeld() const { return game_.held; }  // down now
+    bool pointerUp() const { return game_.up; }      // released this frame
     // Screen pixels of the play area, origin bottom-left, y up (see Screen).
     Vec2 pointerPosition() const { return position_; }
     // The pointer through the main camera (or the default view).
     Vec3 pointerWorldPosition() const;
-    bool backPressed() const { return back_; }
+    bool backPressed() const { return game_.back; }
+
+    struct Buttons {
+        bool down = false, held = false, up = false, back = false;
+    };
+    // The pointer and back key whatever captures them.
+    const Buttons& raw() const { return raw_; }
+
+    // An owner is any address its holder owns; capturing twice with one owner counts once.
+    void Capture(const void* owner);
+    void ReleaseCapture(const void* owner);
+    bool captured() const { return !captures_.empty(); }
 
     void Press(Vec2 screen);
     void Move(Vec2 screen);
     void Release(Vec2 screen);
-    void PressBack() { back_ = true; }
+    void PressBack();
 
 private:
     struct Event {
@@ -44,7 +61,10 @@ private:
     // Applies waiting events up to the second press or release of the frame.
     void Drain();
 
-    bool down_ = false, held_ = false, up_ = false, back_ = false;
+    Buttons raw_;
+    Buttons game_;  // what game code sees: raw_ less what a capture takes
+    bool cancelPending_ = false;
+    std::vector<const void*> captures_;
     bool changedThisFrame_ = false;
     Vec2 position_;
     std::deque<Event> pending_;

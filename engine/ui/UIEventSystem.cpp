@@ -36,7 +36,9 @@ void UIEventSystem::Step(FramePhase phase) {
     Graphic* hit = canvases_.Raycast(p);
     over_ = hit;
 
-    if (input_.pointerDown()) {
+    // The raw pointer: a modal that captures the input from the game is itself UI on top.
+    const Input::Buttons& pointer = input_.raw();
+    if (pointer.down) {
         pressOnUI_ = hit != nullptr;
         dragging_ = false;
         pressPosition_ = lastPosition_ = p;
@@ -44,7 +46,7 @@ void UIEventSystem::Step(FramePhase phase) {
         drag_ = HandlerAbove(hit, true);
         if (PointerHandler* h = AsHandler(press_)) h->OnPointerDown({p, p, {}});
     }
-    if (input_.pointerHeld() && !(p == lastPosition_)) {
+    if (pointer.held && !(p == lastPosition_)) {
         PointerEvent e{p, pressPosition_, p - lastPosition_};
         if (!dragging_ && AsHandler(drag_) && (p - pressPosition_).Length() >= dragThreshold_) {
             dragging_ = true;
@@ -58,7 +60,7 @@ void UIEventSystem::Step(FramePhase phase) {
         lastPosition_ = p;
     }
     overUI_ = hit != nullptr || pressOnUI_;
-    if (input_.pointerUp()) {
+    if (pointer.up) {
         PointerEvent e{p, pressPosition_, p - lastPosition_};
         if (PointerHandler* h = AsHandler(press_)) {
             h->OnPointerUp(e);

@@ -1,6 +1,8 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <spdlog/spdlog.h>
 
 #include "engine/platform/Application.h"
@@ -9,12 +11,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/services/ApplovinManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/HandGesture.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/ads/AdCard.h"
+#include "sdk/consent/ConsentCard.h"
 
 using engine::Vec3;
 
@@ -26,8 +32,10 @@ constexpr float kRubRadius = 0.12f;
 constexpr double kGiveUpSeconds = 60;
 constexpr double kRetrySeconds = 2.0;  // rubbing without effect this long: lift and try again
 constexpr double kLookSeconds = 0.6;  // real time a button must show before the bot taps it
-// What the bot taps, most urgent first: decline the ad, close a popup, pick a patient.
+// What the bot taps, most urgent first: take or decline the ad, close a popup, pick a patient.
+constexpr const char* kTakeAd = "OnClickReward";
 constexpr const char* kTapOrder[] = {"OnClickNoThanks", "OnClickClose", "OnClickCancel", "OnClickCharUI"};
+constexpr int kRewardedAdEvery = 2;  // treatments
 
 SceneController* FindScene(engine::World& world) {
     return SceneController::Exists() ? SceneController::Instance() : world.FindObjectOfType<SceneController>();
@@ -68,6 +76,11 @@ void AutoPlayer::Step(engine::FramePhase phase) {
         releasePending_ = false;
         return;
     }
+    if (engine::Button* button = CardButtonToTap()) {
+        if (state_ == State::Holding) LetGo();
+        Tap(*button);
+        return;
+    }
     Character* patient = scene->_currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
     ProgressBar* bar = scene->_progressBar.get();
@@ -76,7 +89,8 @@ void AutoPlayer::Step(engine::FramePhase phase) {
         Hold(current);
         return;
     }
-    if (finished_ >= LaunchOptions::Get().treatments && Home(*scene)) {
+    // Home, with no advertisement left over it.
+    if (finished_ >= LaunchOptions::Get().treatments && Home(*scene) && !world_.System<engine::Input>().captured()) {
         engine::Application::Quit(0);
         return;
     }
@@ -88,9 +102,41 @@ void AutoPlayer::Step(engine::FramePhase phase) {
     if (current && !Home(*scene)) Wait(current);
 }
 
+engine::Button* AutoPlayer::CardButtonToTap() {
+    auto button = [](engine::Component& card, const std::string& path) -> engine::Button* {
+        engine::Transform* t = card.transform().Find(path);
+        return t && t->gameObject().activeInHierarchy() ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
+    if (auto* consent = world_.FindObjectOfType<sdk::ConsentCard>()) {
+        if (consent->checkPassed()) return button(*consent, "Consent/Agree");
+        // A grown-up reads the sum and types it, one digit after the other.
+        engine::Transform* question = consent->transform().Find("Check/Question");
+        auto* text = question ? question->gameObject().GetComponent<engine::Text>() : nullptr;
+        int a = 0, b = 0;
+        if (!text || std::sscanf(text->text().c_str(), "%d + %d", &a, &b) != 2) return nullptr;
+        std::string answer = std::to_string(a + b);
+        engine::Transform* typed = consent->transform().Find("Check/Typed");
+        auto* typedText = typed ? typed->gameObject().GetComponent<engine::Text>() : nullptr;
+        size_t done = typedText && std::isdigit(static_cast<unsigned char>(typedText->text()[0])) ? 1 : 0;
+        return done < answer.size() ? button(*consent, std::string("Check/Digit") + answer[done]) : nullptr;
+    }
+    if (auto* ad = world_.FindObjectOfType<sdk::AdCard>()) {
+        if (ad->rewarded() && !ad->rewardGranted()) return nullptr;
+        return button(*ad, "Close");
+    }
+    return nullptr;
+}
+
+bool AutoPlayer::WantsRewardedAd() const {
+    return finished_ % kRewardedAdEvery == 0 && rewardedAdTakenAt_ != finished_ && ApplovinManager::Exists() &&
+           ApplovinManager::Instance()->MAX_RewardedAdLoaded;
+}
+
 engine::Button* AutoPlayer::ButtonToTap() {
     std::vector<engine::Button*> buttons = world_.FindObjectsOfType<engine::Button>();
-    for (const char* method : kTapOrder) {
+    std::vector<const char*> order(std::begin(kTapOrder), std::end(kTapOrder));
+    if (WantsRewardedAd()) order.insert(order.begin(), kTakeAd);
+    for (const char* method : order) {
         std::vector<engine::Button*> choices;
         for (engine::Button* b : buttons) {
             if (!b->IsInteractable() || !OnTop(*b)) continue;
@@ -120,6 +166,8 @@ void AutoPlayer::Tap(engine::Button& button) {
         return;
     }
     if (now - aimedSince_ < kLookSeconds) return;
+    for (const auto& call : button.onClick())
+        if (call.method == kTakeAd) rewardedAdTakenAt_ = finished_;
     engine::Vec3 at = button.transform().position();
     // UI objects sit in screen pixels: the press goes straight there.
     engine::Input::Get().Press({at.x, at.y});

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/Prefab.h"
+#include "engine/render/Sprite.h"
 #include "game/frame/Singleton.h"
 
 class DataCenter final : public Singleton<DataCenter> {
@@ -10,6 +11,8 @@ class DataCenter final : public Singleton<DataCenter> {
 public:
     const engine::Prefab* _fakeObj = nullptr;
     std::vector<const engine::Prefab*> _doneStepEffect;
+    // Indexed by Configs::BRACES_TYPE: the outline a tooth shows, the bracket that fits it.
+    std::vector<const engine::Sprite*> _listBracesSprite;
     std::vector<const engine::Prefab*> _listBracesPrefabs;
 
     const std::vector<const engine::Prefab*>& GetCharacter() const { return _listCharacters; }

@@ -10,6 +10,7 @@
 #include "game/screens/ShopPopup.h"
 #include "game/screens/Toast.h"
 #include "game/screens/WarningPopup.h"
+#include "game/services/ApplovinManager.h"
 #include "game/services/UMPManager.h"
 #include "game/treatment/SceneController.h"
 
@@ -43,7 +44,9 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
     if (UMPManager* consent = UMPManager::Instance.get())
-        consent->InitUMP([] { spdlog::info("Consent settled: advertising may start"); });
+        consent->InitUMP([] {
+            if (ApplovinManager* ads = ApplovinManager::Instance()) ads->InitializeAppLovin();
+        });
     Loading::Instance()->LoadingScreen(2, 3);
 }
 

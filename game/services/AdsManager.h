@@ -1,25 +1,53 @@
 #pragma once
-// The ad policy as the screens call it, standing in until advertising is built: an interstitial
-// request completes at once without an ad, none is ever due, and a rewarded ad is granted at once
-// only where the scene says one is available (nowhere in the game).
+// The ad policy: decides when the game may show an interstitial (at least "ads_interval" seconds of
+// game time after the last eligible request; a resume ad when the game regains focus unless resume
+// ads are off, the player is back from rating the game or the focus loss came from an ad), asks the
+// ad wrapper on the same object for rewarded ads and the banner, and forwards attribution events
+// and ad revenue to the attribution service.
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "sdk/attribution/AttributionService.h"
+
+class ApplovinManager;
 
 class AdsManager final : public engine::Component {
     COMPONENT_TYPE(AdsManager)
 public:
     // The first policy created; reads as none once it is destroyed.
     static inline engine::Ref<AdsManager> Instance;
+    // Makes the attribution service; when empty, the local one writing to the data folder.
+    static inline std::function<std::unique_ptr<sdk::AttributionService>()> serviceFactory;
 
-    bool _isRewardAvailable = false;
+    float _timeInter = 0;
+    bool _isBlockResume = false;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
     // `callback` (optional) runs when the request is over; `resume` marks the ad on returning to the game.
     void ShowInterstitial(std::function<void()> callback, bool resume);
     bool CheckCanShowInter() const;
     // `callback` gets true when the reward is granted, false when no ad could be shown.
     void ShowReward(std::function<void(bool)> callback);
+    void ShowBanner();
+    void DisableResumeAds() { _isBlockResume = true; }
+
+    void SetAttributionHost(const std::string& prefix, const std::string& hostName);
+    void PushEvent(const std::string& eventName, const std::string& parameter, const std::string& value);
+    void PushEvent(const std::string& eventName, const sdk::AttributionService::Parameters& eventValue);
+    void LogAdRevenue(const std::string& adsNetwork, sdk::AttributionService::MediationNetwork networkType,
+                      double revenue, const std::string& currency, const sdk::AttributionService::Parameters& dictionary);
+
+private:
+    engine::Routine CheckAdsResume();
+    ApplovinManager* Wrapper() const;
+    sdk::AttributionService& Attribution();
+
+    std::unique_ptr<sdk::AttributionService> _attribution;
 };

@@ -151,6 +151,26 @@ void InstrumentsController::Drop() {
     });
 }
 
+void InstrumentsController::StayInMouth(engine::Transform& parent, Vec3 localPosition, int toothOrder,
+                                        engine::GameObject* sensor) {
+    transform().SetParent(&parent, false);
+    transform().SetLocalPosition(localPosition);
+    // Drawn big on the tray for small fingers; in the mouth it takes the teeth's own size.
+    transform().SetLocalScale({1, 1, 1});
+    transform().SetLocalEulerAngles({});
+    SceneController::Instance()->SetCurrentInstrumentNull();
+    // Not held any more, so the guide hand may come back.
+    _isPicking = false;
+    gameObject().tag = "Untagged";
+    gameObject().layer = 0;
+    ResetSortingOrder();
+    if (auto* look = GetComponent<engine::SpriteRenderer>()) {
+        look->SetSortingLayerName(Configs::LAYER_TOOTH);
+        look->SetSortingOrder(toothOrder);
+    }
+    if (sensor) sensor->SetActive(false);
+}
+
 void InstrumentsController::InvokeSprayerMachine() {
     if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->DoneSmallStep();
 }

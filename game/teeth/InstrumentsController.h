@@ -53,6 +53,10 @@ protected:
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
+    // Ends the drag with the instrument placed for good in the mouth (an implant, a bracket): a child
+    // of `parent` at `localPosition` in its natural size, drawn on the tooth layer at `toothOrder`,
+    // no longer pickable and its sensor off. The release that follows finds nothing held.
+    void StayInMouth(engine::Transform& parent, engine::Vec3 localPosition, int toothOrder, engine::GameObject* sensor);
     // The standard working animation: "active", a little faster, while working; "idle" at rest.
     static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 

@@ -9,6 +9,10 @@
 DEFINE_COMPONENT(ToothController) {
     t.Field("_type", &ToothController::_type);
     t.Field("_light", &ToothController::_light);
+    t.Field("_bracesAngle", &ToothController::_bracesAngle);
+    t.Field("_listNearTooth", &ToothController::_listNearTooth);
+    t.Field("_braces", &ToothController::_braces);
+    t.Method("CheckDoneBrace", &ToothController::CheckDoneBrace);
 }
 
 void ToothController::Awake() {
@@ -16,6 +20,7 @@ void ToothController::Awake() {
         if (auto* own = GetComponent<engine::SpriteRenderer>()) light->SetSortingOrder(own->sortingOrder() - 1);
     }
     DiscardLight();
+    if (engine::SpriteRenderer* outline = _braces.get()) outline->gameObject().SetActive(false);
 }
 
 void ToothController::ShowLight() {

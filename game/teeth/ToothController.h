@@ -1,6 +1,10 @@
 #pragma once
 // A tooth of the patient's mouth. Its kind tells the instruments whether it is theirs to treat; its
-// light blinks while the current instrument still has to treat it.
+// light blinks while the current instrument still has to treat it. Any tooth can also take a
+// bracket: its outline asks for a shape, and a wire to a braced neighbour turns it straight.
+#include <vector>
+
+#include "engine/data/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Configs.h"
@@ -16,6 +20,24 @@ public:
     void DiscardLight();
     // The offset of the tooth's circular trigger area, as a local position.
     engine::Vec3 ColliderPos() const;
+
+    bool _isHasBraces = false;
+    bool _isBraceDone = false;
+    float _bracesAngle = 0;
+    std::vector<engine::Ref<ToothController>> _listNearTooth;
+    // The bracket outline; hidden until the braces step shows it.
+    engine::Ref<engine::SpriteRenderer> _braces;
+    Configs::BRACES_TYPE _toothBracesType = Configs::BRACES_TYPE::STAR;
+
+    // Shows the bracket outline with a shape drawn at random.
+    void ShowBraces();
+    void DiscardBraces();
+    // Wires the freshly glued bracket to every braced neighbour and turns both teeth.
+    void BraceTheTooth(const engine::Prefab* line, int orderLayer);
+    // A new marker at the centre of the tooth's trigger area, where its bracket sits.
+    engine::Transform* GetTransformBraces();
+    void Brace();
+    void CheckDoneBrace();
 
 protected:
     // One treatment tick on an overlay (dirt, tartar): 0.1 less opaque; true when it is gone.

@@ -28,6 +28,7 @@ DEFINE_COMPONENT(Character) {
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
+    t.Method("DoneSmallStep", &Character::DoneSmallStep);
 }
 
 namespace {
@@ -68,9 +69,13 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation (needle points, implant holes, germs, braces) comes with those procedures.
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH) ShowToothHole(true);
-    if (instrument->Type() == Configs::INSTRUMENT_TYPE::WATER_SPRAY) ShowBacterias();
+    // Per-kind preparation (the needle points come with their procedure).
+    switch (instrument->Type()) {
+    case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
+    case Configs::INSTRUMENT_TYPE::WATER_SPRAY: ShowBacterias(); break;
+    case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;
+    default: break;
+    }
 }
 
 void Character::ShowBacterias() {

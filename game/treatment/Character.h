@@ -1,6 +1,7 @@
 #pragma once
 // The patient: its mouth and the ordered plan of its treatment. It knows the current stage and
 // instrument, offers the next one when a small step is done, and starts the end after the last.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,17 @@ public:
     void DoneSmallStep();
     bool IsLastInstrument(const InstrumentsController* instrument) const;
     void ShowToothHole(bool isShow);
+
+    // Implants and braces (CharacterPlacing.cpp).
+    void CheckCeramicTooth();
+    engine::Vec3 GetToothHolePos(int index) const;
+    void ShowAllBraces();
+    int GetTotalBraces() const;
+    bool CheckBraceTooth() const;
+    // The guide hand's braces move: the first tray bracket of the shape that the first tooth without
+    // a bracket asks for, then that tooth. None when every tooth has one; empty when the tray has no
+    // bracket of that shape.
+    std::optional<std::vector<engine::Vec3>> BracesTutPos() const;
 
 private:
     void CheckScale();

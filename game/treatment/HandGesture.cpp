@@ -2,6 +2,9 @@
 
 #include "game/mouth/debris/Tweezers.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/teeth/extraction/Pliers.h"
+#include "game/teeth/implants/CeramicTooth.h"
+#include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 #include "game/treatment/TrashTray.h"
@@ -30,15 +33,35 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
         case TYPE::KNIFE:
             return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
         case TYPE::TWEEZERS:
-            // Holding a piece of debris: carry it to the trash tray.
-            if (auto* tweezers = dynamic_cast<Tweezers*>(current); tweezers && tweezers->GetCurrentTrash())
-                if (TrashTray* bin = scene._trashTray.get())
-                    return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
+        case TYPE::PLIERS: {
+            // Holding a piece of debris or a pulled tooth: carry it to the trash tray.
+            auto* tweezers = dynamic_cast<Tweezers*>(current);
+            auto* pliers = dynamic_cast<Pliers*>(current);
+            bool holding = (tweezers && tweezers->GetCurrentTrash()) || (pliers && pliers->GetCurrentBadTooth());
+            if (TrashTray* bin = scene._trashTray.get(); holding && bin)
+                return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
             break;
+        }
         case TYPE::XRAY:
         case TYPE::SPRAYER_MACHINE:
             // A machine is carried to its place in the mouth.
             return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
+        case TYPE::CERAMIC_TOOTH:
+            // The last implant still on the tray, to its own socket.
+            if (BigStep* stage = patient->CurrentBigStep(); stage && stage->transform().childCount() > 0) {
+                engine::Transform* last = stage->transform().GetChild(stage->transform().childCount() - 1);
+                if (auto* implant = last->gameObject().GetComponent<CeramicTooth>())
+                    return HandGesture{last->position(), patient->GetToothHolePos(implant->GetIndex()),
+                                       HandGesture::Motion::DragAndDrop};
+            }
+            break;
+        case TYPE::BRACES:
+            // A tray bracket of the shape the first tooth without one asks for, onto that tooth.
+            if (std::optional<std::vector<Vec3>> braces = patient->BracesTutPos()) {
+                if (braces->size() < 2) return std::nullopt;
+                return HandGesture{(*braces)[0], (*braces)[1], HandGesture::Motion::DragAndDrop};
+            }
+            break;
         default:
             break;
     }

@@ -30,7 +30,8 @@ engine::Routine SceneController::WaitHandTut(float time) {
 void SceneController::CalculateTutHand() {
     Character* patient = _currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    if (!current || current->_isPicking) return;
+    // Another instrument of the stage may be held (implants, brackets): no hand over the child's drag.
+    if (!current || current->_isPicking || _pickingInstrument) return;
     if (std::optional<HandGesture> gesture = ChooseHandGesture(*this)) ShowHandTutEffect(*gesture);
 }
 

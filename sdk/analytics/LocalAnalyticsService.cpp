@@ -51,9 +51,10 @@ AnalyticsService::App LocalAnalyticsService::DefaultApp() const { return {"[DEFA
 void LocalAnalyticsService::LogEvent(std::string_view name) { LogEvent(name, {}); }
 
 void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Parameter>& parameters) {
-    nlohmann::json params = nlohmann::json::object();
+    // Parameters keep the order they were given in.
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-    if (events_.is_open()) events_ << nlohmann::json{{"name", name}, {"params", params}}.dump() << '\n' << std::flush;
+    if (events_.is_open()) events_ << nlohmann::ordered_json{{"name", name}, {"params", params}}.dump() << '\n' << std::flush;
 }
 
 void LocalAnalyticsService::SetSessionTimeoutDuration(std::chrono::seconds timeout) {

@@ -15,7 +15,9 @@
 #include "game/screens/SettingPopup.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/UIManager.h"
+#include "game/services/UMPManager.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/consent/LocalConsentService.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -27,12 +29,17 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
         engine::SettingsStore::Get().Reset();
+        // A region that asks no consent (the consent card has its own tests).
+        UMPManager::serviceFactory = [](engine::World& w) {
+            return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
+        };
         world = std::make_unique<engine::World>(3);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors)) << (errors.empty() ? "" : errors[0]);
     }
     void TearDown() override {
         world.reset();
+        UMPManager::serviceFactory = nullptr;
         engine::SettingsStore::Get().Reset();
     }
     void Seconds(double s) {

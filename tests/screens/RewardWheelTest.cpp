@@ -92,11 +92,12 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
         SetUp();
         Start();
         ReachHome();
+        if (c.adGranted) StartAds();
         EndGameUI* wheel = OpenWheel();
-        ads()->_isRewardAvailable = c.adGranted;
         wheel->_baseRewardValue = 14;
         HoldNeedleAt(*wheel, c.angle);
         Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+        if (c.watchAd) WatchRewardedAd();
         EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
         EXPECT_FALSE(wheel->gameObject().activeSelf());
         EXPECT_TRUE(Root("Home")->activeSelf());
@@ -128,9 +129,10 @@ TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {
             Start();
             ReachHome();
             UserData::Instance()->SetPlayingTimeCount(finished);
+            StartAds();
             OpenWheel();
-            ads()->_isRewardAvailable = true;
             Tap(*ButtonAt("EndGameUI", watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+            if (watchAd) WatchRewardedAd();
             EXPECT_EQ(ui()->ratingPopup()->gameObject().activeSelf(), finished == 3)
                 << finished << " treatments, " << (watchAd ? "ad" : "declined");
         }

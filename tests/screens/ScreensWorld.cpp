@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/data/ContentLoader.h"
@@ -12,11 +13,14 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/Configs.h"
 #include "game/frame/UserData.h"
 #include "game/screens/Loading.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/ApplovinManager.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/ads/AdCard.h"
 
 namespace fs = std::filesystem;
 
@@ -72,6 +76,33 @@ void ScreensWorld::PausedSeconds(double seconds) {
 void ScreensWorld::ReachHome() {
     Seconds(3.1);
     ASSERT_TRUE(Root("Home")->activeSelf());
+}
+
+bool ScreensWorld::Until(const std::function<bool()>& done) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        world->Step(kFrame);
+    }
+    return true;
+}
+
+void ScreensWorld::StartAds() {
+    // The first-start interval the analytics manager writes in the game.
+    engine::SettingsStore::Get().SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, 25);
+    ApplovinManager* ads = ApplovinManager::Instance();
+    ads->InitializeAppLovin();
+    ASSERT_TRUE(Until([ads] { return ads->MAX_RewardedAdLoaded; }));
+}
+
+void ScreensWorld::WatchRewardedAd() {
+    auto* card = world->FindObjectOfType<sdk::AdCard>();
+    ASSERT_TRUE(card && card->rewarded());
+    PausedSeconds(sdk::AdCard::kRewardAfterSeconds + 0.1);
+    ASSERT_TRUE(card->rewardGranted());
+    Tap(*card->transform().Find("Close")->gameObject().GetComponent<engine::Button>());
+    ASSERT_FALSE(world->FindObjectOfType<sdk::AdCard>());
+    ASSERT_TRUE(Until([] { return !ApplovinManager::Instance()->_isShowingAds; }));
 }
 
 engine::GameObject* ScreensWorld::Root(const std::string& name) const {

@@ -1,9 +1,11 @@
 #pragma once
 // A headless world holding the game's screens and popups, built from the shipped prefabs through a
 // small scene (content/scenes/screens.json here): the scene controller's screen fields wired as in
-// the game scene, five stand-in patients (their card figures), and the stand-in ad policy.
+// the game scene, five stand-in patients (their card figures), and the ad policy with the ad wrapper
+// on the local ad service (ads fill after half a second; no consent flow runs).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +30,14 @@ protected:
     void PausedSeconds(double seconds);
     // Steps until the first loading screen has ended on the home screen.
     void ReachHome();
+
+    // Steps frames until `done`, for at most ten seconds of the machine's time: the ad service
+    // answers from its own thread.
+    bool Until(const std::function<bool()>& done);
+    // Starts the ad wrapper, as consent would, and waits until its ads have loaded.
+    void StartAds();
+    // Waits out the rewarded ad on screen until it grants its reward, then closes it.
+    void WatchRewardedAd();
 
     // A button found by its path below the canvas object named `root` ("Home", "ShopPopup"...).
     engine::Button* ButtonAt(const std::string& root, const std::string& path) const;

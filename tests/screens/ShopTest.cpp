@@ -127,8 +127,9 @@ TEST_F(ShopTest, TheAdButtonPays100CoinsOrSaysThereIsNoAd) {
     Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
     EXPECT_EQ(UserData::Instance()->Coin(), 200);
     EXPECT_EQ(ui()->transform().childCount(), 1) << "the toast";
-    ads()->_isRewardAvailable = true;
+    StartAds();
     Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
+    WatchRewardedAd();
     EXPECT_EQ(UserData::Instance()->Coin(), 300);
     EXPECT_EQ(shop->_coinTxt->text(), "300");
     EXPECT_TRUE(Unlock().interactable());

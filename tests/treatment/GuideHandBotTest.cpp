@@ -34,16 +34,17 @@ struct GuideHandBotTest : TreatmentWorld {
 TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointTheHandRestsAt) {
     const struct {
         int patient;
-        int stepsBefore;  // small steps finished before the instrument's own
         Configs::INSTRUMENT_TYPE kind;
     } rows[] = {
-        {0, 0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
-        {0, 1, Configs::INSTRUMENT_TYPE::TARTAR},
+        {0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
+        {0, Configs::INSTRUMENT_TYPE::TARTAR},
+        {2, Configs::INSTRUMENT_TYPE::PLIERS},
+        {2, Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH},
+        {3, Configs::INSTRUMENT_TYPE::BRACES},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
-        StartPatient(row.patient);
-        for (int i = 0; i < row.stepsBefore; ++i) patient->DoneSmallStep();
+        StartAtInstrument(row.patient, row.kind);
         engine::GameObject& hand = scene->_handTut->gameObject();
         for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
         ASSERT_TRUE(hand.activeSelf());

@@ -88,7 +88,9 @@ TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
 
     std::vector<std::string> events;
     std::ifstream log(data / "analytics.jsonl");
-    for (std::string line; std::getline(log, line);) events.push_back(nlohmann::json::parse(line)["name"]);
+    // Paid ad impressions come whenever an ad shows; the services tests follow them.
+    for (std::string line; std::getline(log, line);)
+        if (std::string name = nlohmann::json::parse(line)["name"]; name != "ad_impression") events.push_back(name);
     EXPECT_EQ(events, (std::vector<std::string>{"init_firebase_successfully", "Start_Level_0", "Start_Model_BLUE",
                                                 "Start_Model_BLUE_TOOTH_BRUSH", "Finish_Model_BLUE_TOOTH_BRUSH",
                                                 "Start_Model_BLUE_TARTAR", "Finish_Model_BLUE_TARTAR",

@@ -10,9 +10,12 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
+#include "game/services/UMPManager.h"
+#include "game/teeth/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/consent/LocalConsentService.h"
 
 struct TreatmentWorld : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -29,6 +32,10 @@ struct TreatmentWorld : ::testing::Test {
         engine::SettingsStore::Get().Reset();
         SceneController::Reset();
         LaunchOptions::Get() = {.patient = index};
+        // A region that asks no consent: the room is not paused behind the consent card.
+        UMPManager::serviceFactory = [](engine::World& w) {
+            return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
+        };
         world = std::make_unique<engine::World>(seed);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
@@ -37,8 +44,18 @@ struct TreatmentWorld : ::testing::Test {
         patient = scene->_currentCharacter.get();
         ASSERT_NE(patient, nullptr);
     }
+    // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
+    void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
+        StartPatient(index);
+        for (int step = 0; step < 20 && patient->CurrentInstrument()->Type() != kind; ++step) {
+            patient->DoneSmallStep();
+            Seconds(3.0);  // the old stage has left the tray and the new one is up
+        }
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
+    }
     void TearDown() override {
         world.reset();
+        UMPManager::serviceFactory = nullptr;
         LaunchOptions::Get() = {};
         engine::SettingsStore::Get().Reset();
     }

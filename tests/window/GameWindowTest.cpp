@@ -1,10 +1,13 @@
 // The real game in a real window, as a child plays it: from the home screen a card, the brush taken
-// from the tray and dropped again, the back button and its confirmation, and home again. Checked by
-// pictures of the X screen and by the player data the game writes through every frame.
+// from the tray and dropped again, the back button and its confirmation, and home again; for a
+// player who has finished a treatment before, the interstitial that follows, closed by a parent.
+// Checked by pictures of the X screen and by the player data the game writes through every frame.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -27,6 +30,10 @@ constexpr std::array<int, 2> kBrushOnTray{270, 845};
 constexpr std::array<int, 2> kMouth{270, 520};
 constexpr std::array<int, 2> kBackButton{50, 52};
 constexpr std::array<int, 2> kConfirmYes{175, 614};
+// The stand-in advertisement's "Ad" badge (yellow, top left) and its close button (grey, top right,
+// looked at beside its label).
+constexpr std::array<int, 2> kAdBadge{75, 55};
+constexpr std::array<int, 2> kAdClose{385, 30};
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -73,16 +80,19 @@ protected:
         Rgb arrow = ColorAt(picture, origin[0] + kPlayButton[0], origin[1] + kPlayButton[1]);
         return GreenShare(picture, kPlayButton) > 0.6 && arrow[0] > 230 && arrow[1] > 230 && arrow[2] > 230;
     }
-    bool WaitForHome(std::chrono::seconds patience) {
+    // Looks at the screen until a picture shows what `shows` looks for.
+    bool WaitForPicture(const std::function<bool(const Texture&)>& shows, std::chrono::seconds patience) {
         auto until = std::chrono::steady_clock::now() + patience;
         do {
-            if (auto picture = screen->Grab(); picture && PlayButtonShows(*picture)) {
-                std::this_thread::sleep_for(700ms);  // the loading screen has faded and the cards listen
-                return true;
-            }
-            std::this_thread::sleep_for(250ms);
+            if (auto picture = screen->Grab(); picture && shows(*picture)) return true;
+            std::this_thread::sleep_for(100ms);
         } while (std::chrono::steady_clock::now() < until);
         return false;
+    }
+    bool WaitForHome(std::chrono::seconds patience) {
+        if (!WaitForPicture([this](const Texture& p) { return PlayButtonShows(p); }, patience)) return false;
+        std::this_thread::sleep_for(700ms);  // the loading screen has faded and the cards listen
+        return true;
     }
     int Saved(const char* key) {
         std::string text;
@@ -98,6 +108,33 @@ protected:
         }
         return true;
     }
+    bool AdShows(const Texture& picture) const {
+        Rgb badge = ColorAt(picture, origin[0] + kAdBadge[0], origin[1] + kAdBadge[1]);
+        return badge[0] > 220 && badge[1] > 180 && badge[2] < 60;
+    }
+    bool AdCloseShows(const Texture& picture) const {
+        Rgb close = ColorAt(picture, origin[0] + kAdClose[0], origin[1] + kAdClose[1]);
+        return std::abs(close[0] - 89) < 20 && std::abs(close[1] - 92) < 20 && std::abs(close[2] - 107) < 20;
+    }
+    // The data folder of a player: consent settled or not asked, ads as `ads` says, and what
+    // `settings` and `remote` add to the settings and the remote configuration.
+    void WriteData(const nlohmann::json& ads, const nlohmann::json& settings, const nlohmann::json& remote) {
+        fs::create_directories(dir / "data");
+        auto write = [&](const char* name, const nlohmann::json& j) { std::ofstream(dir / "data" / name) << j.dump(); };
+        write("consent_config.json", {{"needs_consent", false}});
+        write("ads_config.json", ads);
+        if (!settings.empty()) write("settings.json", settings);
+        if (!remote.empty()) write("remote_config.json", remote);
+    }
+    void StartGame() {
+        game = std::make_unique<ChildProcess>(
+            std::vector<std::string>{DENTIST_BINARY, "--seed", "5", "--data-dir", (dir / "data").string()}, dir / "game.log",
+            screen->Environment());
+        ASSERT_TRUE(game->started());
+        std::array<int, 2> size{};
+        ASSERT_TRUE(screen->FindWindow("Dentist", origin, size)) << "no window appeared";
+        ASSERT_EQ(size, (std::array<int, 2>{540, 960}));
+    }
     void Mouse(const std::vector<std::string>& words) {
         std::vector<std::string> argv{"xdotool"};
         argv.insert(argv.end(), words.begin(), words.end());
@@ -111,13 +148,8 @@ protected:
 };
 
 TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
-    game = std::make_unique<ChildProcess>(
-        std::vector<std::string>{DENTIST_BINARY, "--seed", "5", "--data-dir", (dir / "data").string()}, dir / "game.log",
-        screen->Environment());
-    ASSERT_TRUE(game->started());
-    std::array<int, 2> size{};
-    ASSERT_TRUE(screen->FindWindow("Dentist", origin, size)) << "no window appeared";
-    ASSERT_EQ(size, (std::array<int, 2>{540, 960}));
+    WriteData({{"fill_rate", 0}}, {}, {});
+    StartGame();
 
     ASSERT_TRUE(WaitForHome(20s)) << "the home screen did not show";
     screen->Click(At(kFirstCard));
@@ -151,6 +183,34 @@ TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
     screen->Click(At(kConfirmYes));
     EXPECT_TRUE(WaitForHome(10s)) << "not home after confirming";
     EXPECT_EQ(Saved("FinishTimeCount"), 0);
+    EXPECT_EQ(game->Terminate(), 0);
+}
+
+TEST_F(GameWindowTest, AfterLeavingATreatmentAnInterstitialShowsItsCloseButtonWithinFiveSecondsAndAClickClosesIt) {
+    // One treatment finished before; every request may show an ad, and none comes on focus.
+    WriteData({{"fill_rate", 1}}, {{"Play_Time", 1}, {"last_character_done", 0}, {"is_First_Open", 0}},
+              {{"ads_interval", 0}, {"resume_ads", false}});
+    StartGame();
+    ASSERT_TRUE(WaitForHome(20s)) << "the home screen did not show";
+    screen->Click(At(kFirstCard));
+    ASSERT_TRUE(WaitForSaved("Play_Time", 2, 15s)) << "tapping the card started no treatment";
+    std::this_thread::sleep_for(3s);
+    screen->Click(At(kBackButton));
+    std::this_thread::sleep_for(1500ms);
+    screen->Click(At(kConfirmYes));
+
+    ASSERT_TRUE(WaitForPicture([this](const Texture& p) { return AdShows(p); }, 10s)) << "no advertisement after leaving the treatment";
+    auto shown = std::chrono::steady_clock::now();
+    auto first = screen->Grab();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(AdCloseShows(*first)) << "the close button shows at once";
+    ASSERT_TRUE(WaitForPicture([this](const Texture& p) { return AdCloseShows(p); }, 5s)) << "no close button within 5 seconds";
+    EXPECT_LT(std::chrono::steady_clock::now() - shown, 5s);
+    screen->Click(At(kAdClose));
+    EXPECT_TRUE(WaitForHome(10s)) << "the game did not go on at home after the close";
+    auto after = screen->Grab();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(AdShows(*after));
     EXPECT_EQ(game->Terminate(), 0);
 }
 

@@ -1,0 +1,53 @@
+#include "game/teeth/braces/Braces.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
+#include "game/teeth/ToothController.h"
+#include "game/treatment/BigStep.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/ProgressBar.h"
+#include "game/treatment/SceneController.h"
+
+DEFINE_COMPONENT(Braces) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_bracesType", &Braces::_bracesType);
+    t.Field("_sensor", &Braces::_sensor);
+    t.Field("_lineObj", &Braces::_lineObj);
+}
+
+void Braces::Start() { _position = transform().localPosition(); }
+
+void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    if (!isGet || !obj->CompareTag("Tooth")) return;
+    auto* tooth = obj->GetComponent<ToothController>();
+    if (!tooth || tooth->_isHasBraces || tooth->_toothBracesType != _bracesType) return;
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene->_currentCharacter.get();
+    scene->CheckHandTut(2);
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::BRACE, 1);
+    scene->ShowDoneStepEffect(transform().position(), 1);
+    if (BigStep* stage = patient ? patient->CurrentBigStep() : nullptr) stage->SpawnBraces(_position, _bracesType);
+
+    tooth->_isHasBraces = true;
+    tooth->DiscardBraces();
+    auto* toothLook = tooth->GetComponent<engine::SpriteRenderer>();
+    int toothOrder = toothLook ? toothLook->sortingOrder() : 0;
+    tooth->BraceTheTooth(_lineObj, toothOrder + 1);
+
+    // The wire lies at + 1, under the bracket.
+    StayInMouth(tooth->transform(), tooth->ColliderPos(), toothOrder + 2, _sensor.get());
+    if (ProgressBar* bar = scene->_progressBar.get())
+        bar->SetEffect(1.0f / static_cast<float>(std::max(1, patient ? patient->GetTotalBraces() : 1)), 0.4f);
+}
+
+engine::Vec3 Braces::GetTargetPos() {
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
+    if (engine::Transform* teeth = patient ? patient->_teeth.get() : nullptr)
+        for (engine::Transform* child : teeth->children())
+            if (auto* tooth = child->gameObject().GetComponent<ToothController>();
+                tooth && !tooth->_isHasBraces && tooth->_toothBracesType == _bracesType)
+                return child->position();
+    return {1, 1, 1};
+}

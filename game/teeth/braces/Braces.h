@@ -1,0 +1,26 @@
+#pragma once
+// A bracket on the tray, one of three shapes. Dropped on a tooth whose outline has its shape it is
+// glued there for good, a fresh one of its shape takes its tray place, and wires join it to the
+// braced neighbours. It ends its drag itself; the stage ends when every tooth has turned straight.
+#include "engine/data/Prefab.h"
+#include "game/teeth/InstrumentsController.h"
+
+class Braces final : public InstrumentsController {
+    COMPONENT_TYPE(Braces)
+public:
+    Configs::BRACES_TYPE _bracesType = Configs::BRACES_TYPE::STAR;
+    engine::Ref<engine::GameObject> _sensor;
+    const engine::Prefab* _lineObj = nullptr;
+
+    Configs::BRACES_TYPE GetTypeBraces() const { return _bracesType; }
+
+    void Start() override;
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    // The stage ends through the patient, never by a release.
+    bool IsComplete() const override { return false; }
+    // The first tooth still asking for this bracket's shape.
+    engine::Vec3 GetTargetPos() override;
+
+private:
+    engine::Vec3 _position;
+};

@@ -1,0 +1,27 @@
+#include "game/teeth/extraction/BadTooth.h"
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/teeth/extraction/Pliers.h"
+#include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
+
+DEFINE_COMPONENT(BadTooth) {
+    t.Inherit<ToothController>();
+    t.Field("_pulledSprite", &BadTooth::_pulledSprite);
+}
+
+void BadTooth::FlyToTrashTray() {
+    _isDone = true;
+    if (auto* area = GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    engine::DOLocalMove(tweens, transform(), {0, 0, 0}, 0.7f).OnComplete([this] {
+        Pliers* pliers = _pliers.get();
+        if (pliers && pliers->GetCurrentBadTooth()) return;  // the next tooth is on its way: the tray stays
+        if (TrashTray* trash = SceneController::Instance()->_trashTray.get()) trash->Show(false);
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A tooth beyond repair: pulled by the pliers, then dropped in the trash tray, where it glides in.
+#include "game/teeth/ToothController.h"
+
+class Pliers;
+
+class BadTooth final : public ToothController {
+    COMPONENT_TYPE(BadTooth)
+public:
+    bool _isDone = false;
+    engine::Ref<Pliers> _pliers;
+    // The tooth with its roots, shown once it is out of the gum (optional).
+    const engine::Sprite* _pulledSprite = nullptr;
+
+    void SetPliers(Pliers* pliers) { _pliers = pliers; }
+    void FlyToTrashTray();
+};
