@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/SequenceCore.h"
 
 namespace engine {
@@ -9,6 +10,14 @@ namespace engine {
 namespace {
 
 bool Active(const detail::TweenCore& t) { return !t.killed() && !t.inSequence; }
+
+// The transform of a tween's target, when the target is a live game object or component.
+const Transform* PlaceOf(const detail::TweenCore& t) {
+    if (!t.target() || !t.TargetAlive()) return nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(t.target())) return &component->gameObject().transform();
+    if (const auto* obj = dynamic_cast<const GameObject*>(t.target())) return &obj->transform();
+    return nullptr;
+}
 
 // Leaving the manager: a placed tween lives on in its sequence, a dead one lets go of its callbacks.
 bool Leaves(const std::shared_ptr<detail::TweenCore>& t) {
@@ -81,6 +90,15 @@ int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     return ForEachActive([&](detail::TweenCore& t) {
         if (t.target() != target) return false;
+        t.Kill(complete);
+        return true;
+    });
+}
+
+int TweenManager::KillUnder(const Transform& root, bool complete) {
+    return ForEachActive([&](detail::TweenCore& t) {
+        const Transform* place = PlaceOf(t);
+        if (!place || !place->IsChildOf(&root)) return false;
         t.Kill(complete);
         return true;
     });

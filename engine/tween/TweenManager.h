@@ -48,6 +48,9 @@ public:
     // Kill(target) matches the target given at creation (or a sequence's SetTarget); it returns how
     // many tweens it killed.
     int Kill(const Object* target, bool complete = false);
+    // Kills the tweens whose target is `root`'s object, one of its components, or any object or
+    // component below it: a part of the scene stops without touching the tweens of the rest.
+    int KillUnder(const Transform& root, bool complete = false);
     int KillAll(bool complete = false);
     void PauseAll();
     void PlayAll();

@@ -55,6 +55,8 @@ void EndGameUI::Update() {
 }
 
 void EndGameUI::SetupWinView() {
+    ++_opening;
+    _isRewarded = false;
     for (auto& vfx : _winVfxArr) SetActive(vfx, false);
     SetActive(_mainView, false);
     if (engine::SkeletonAnimation* light = _light.get()) light->gameObject().SetActive(false);
@@ -106,16 +108,20 @@ void EndGameUI::StopRotor() {
 }
 
 void EndGameUI::OnClickReward() {
+    if (_isRewarded) return;
     StopRotor();
     AdsManager* ads = AdsManager::Instance.get();
     if (!ads) return;
-    ads->ShowReward([this](bool success) {
-        if (success) Pay(_baseRewardValue * _curMultiply);
+    ads->ShowReward([self = engine::Ref<EndGameUI>(this), opening = _opening](bool success) {
+        EndGameUI* wheel = self.get();
+        if (!wheel || wheel->_opening != opening || wheel->_isRewarded) return;
+        if (success) wheel->Pay(wheel->_baseRewardValue * wheel->_curMultiply);
         else UIManager::Instance()->ShowToast("no ads available!");
     });
 }
 
 void EndGameUI::OnClickNoThanks() {
+    if (_isRewarded) return;
     StopRotor();
     Pay(_baseRewardValue);
 }
@@ -125,6 +131,7 @@ void EndGameUI::OnClickHide() {
 }
 
 void EndGameUI::Pay(int coins) {
+    _isRewarded = true;
     UserData* user = UserData::Instance();
     user->AddCoin(coins);
     SceneController::Instance()->ShowHomeUI();

@@ -38,6 +38,10 @@ private:
     void OnAnimationComplete(engine::TrackEntry* entry);
     void StartRotor();
     void StopRotor();
-    // Adds the coins, goes home and, after the third finished treatment, asks for a rating.
+    // Adds the coins, goes home and, after the third finished treatment, asks for a rating; once
+    // per opening of the screen, whichever button and however late an ad answers.
     void Pay(int coins);
+
+    int _opening = 0;  // counts the screen's openings, so an ad answering late knows its own
+    bool _isRewarded = false;
 };

@@ -13,20 +13,21 @@ DEFINE_COMPONENT(Loading) {
 }
 
 void Loading::LoadingScreen(float minTime, float maxTime) {
+    if (_sequence.IsActive()) return;
     gameObject().SetActive(true);
     engine::World& world = gameObject().world();
     _loadingTime = world.random().Range(minTime, maxTime);
     auto& tweens = world.System<engine::TweenManager>();
     engine::Image* bar = _loadingProgress.get();
-    engine::Sequence sequence = tweens.NewSequence();
-    sequence.SetTarget(this);
+    _sequence = tweens.NewSequence();
+    _sequence.SetTarget(this);
     if (bar) {
         bar->SetFillAmount(0);
-        sequence.Append(engine::DOFillAmount(tweens, *bar, 1, _loadingTime));
+        _sequence.Append(engine::DOFillAmount(tweens, *bar, 1, _loadingTime));
     } else {
-        sequence.AppendInterval(_loadingTime);
+        _sequence.AppendInterval(_loadingTime);
     }
-    sequence.OnComplete([this] { DoneLoading(); });
+    _sequence.OnComplete([this] { DoneLoading(); });
 
     engine::GameObject* icon = _loadingAnim.get();
     if (!icon || !bar) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: a bar fills over a random time while a little tooth runs along it; then the
 // UI manager goes on (home screen the first time, a treatment afterwards). Runs in game time.
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Singleton.h"
 
@@ -11,7 +12,11 @@ public:
     engine::Ref<engine::GameObject> _loadingAnim;
     float _loadingTime = 0;
 
-    // Lasts a uniform random time between the two bounds (seconds, both included).
+    // Lasts a uniform random time between the two bounds (seconds, both included). Asked again
+    // while it runs (a second card tapped), the running one goes on: one loading, one treatment.
     void LoadingScreen(float minTime, float maxTime);
     void DoneLoading();
+
+private:
+    engine::Sequence _sequence;
 };

@@ -1,6 +1,9 @@
 #include "game/screens/ShopPopup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "engine/data/ContentLoader.h"
 #include "engine/data/TypeBuilder.h"
@@ -65,9 +68,12 @@ void ShopPopup::UpdateCoinShop() {
     if (engine::Text* coins = _coinTxt.get()) coins->SetText(std::to_string(UserData::Instance()->Coin()));
 }
 
+// Judged by the cards, not by the saved string: a save with more digits than designs, or fewer,
+// must neither sell a design that is not there nor hide one that is.
 bool ShopPopup::CheckAvailableUnlock() const {
-    UserData* user = UserData::Instance();
-    return user->BrushData().find('0') != std::string::npos && user->Coin() >= kUnlockPrice;
+    bool anyLocked = std::any_of(_listShopItem.begin(), _listShopItem.end(),
+                                 [](const engine::Ref<ShopItem>& card) { return card && !card->_isUnlocked; });
+    return anyLocked && UserData::Instance()->Coin() >= kUnlockPrice;
 }
 
 void ShopPopup::SetupUnlockButton() {
@@ -121,11 +127,13 @@ engine::Routine ShopPopup::ShowUnlockRandom() {
         }
     }
     if (engine::Button* button = _btnUnlock.get()) button->SetInteractable(true);
-    if (count > 0) {
-        int pick = gameObject().world().random().Range(0, static_cast<int>(count));
-        if (ShopItem* won = candidates[static_cast<size_t>(pick)].get()) UnlockItem(*won);
+    ShopItem* won = nullptr;
+    if (count > 0) won = candidates[static_cast<size_t>(gameObject().world().random().Range(0, static_cast<int>(count)))].get();
+    // Coins pay for a design: no design unlocked, no coins taken.
+    if (won) {
+        UnlockItem(*won);
+        UserData::Instance()->AddCoin(-kUnlockPrice);
     }
-    UserData::Instance()->AddCoin(-kUnlockPrice);
     UpdateCoinShop();
     SetupUnlockButton();
     _isUnlocking = false;
@@ -142,14 +150,20 @@ void ShopPopup::OnClickReward() {
     if (_isUnlocking) return;
     AdsManager* ads = AdsManager::Instance.get();
     if (!ads) return;
-    ads->ShowReward([this](bool success) {
+    // However late the ad answers (the shop closed, or gone with the scene), it pays its 100 coins
+    // once; a second answer to the same request is ignored.
+    auto answered = std::make_shared<bool>(false);
+    ads->ShowReward([self = engine::Ref<ShopPopup>(this), answered](bool success) {
+        if (std::exchange(*answered, true)) return;
         if (!success) {
-            UIManager::Instance()->ShowToast("no ads available!");
+            if (self) UIManager::Instance()->ShowToast("no ads available!");
             return;
         }
         UserData::Instance()->AddCoin(kAdReward);
-        UpdateCoinShop();
-        SetupUnlockButton();
+        if (ShopPopup* shop = self.get()) {
+            shop->UpdateCoinShop();
+            shop->SetupUnlockButton();
+        }
     });
 }
 

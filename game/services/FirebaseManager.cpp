@@ -1,6 +1,5 @@
 #include "game/services/FirebaseManager.h"
 
-#include <algorithm>
 #include <limits>
 #include <spdlog/fmt/chrono.h>
 #include <spdlog/spdlog.h>
@@ -46,7 +45,9 @@ void FirebaseManager::Awake() {
         // Headless frames outrun the clock, so a network-like wait would hold every event past a
         // short run; there the answers come as soon as the worker has them.
         const engine::AppOptions& options = engine::Application::options();
-        sdk::LocalAnalyticsService::Settings settings{.dataDir = options.dataDir};
+        engine::World& world = gameObject().world();
+        sdk::LocalAnalyticsService::Settings settings{.dataDir = options.dataDir,
+                                                      .clock = [&world] { return world.time().unscaledTime; }};
         if (options.headless) settings.delay = std::chrono::milliseconds(0);
         _analytics = std::make_unique<sdk::LocalAnalyticsService>(queue, settings);
     }
@@ -124,10 +125,14 @@ void FirebaseManager::StoreRemoteConfig() {
     double interval = _analytics->GetDouble(Config::FIREBASE_REMOTE_CONFIG_TIME);
     bool resume = _analytics->GetBoolean(Config::FIREBASE_REMOTE_CONFIG_RESUME);
     SettingsStore& store = SettingsStore::Get();
-    // A remote value beyond what a save holds is taken as the largest interval.
-    store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME,
-                 static_cast<int>(std::clamp(interval, 0.0, static_cast<double>(std::numeric_limits<int>::max()))));
-    spdlog::info("Get RemoteConfig Success Ads Interval time: {}", interval);
+    // A negative wait means nothing, and one beyond an int cannot be stored: the last good value stays.
+    if (interval >= 0 && interval < static_cast<double>(std::numeric_limits<int>::max())) {
+        store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, static_cast<int>(interval));
+        spdlog::info("Get RemoteConfig Success Ads Interval time: {}", interval);
+    } else {
+        spdlog::warn("Remote \"ads_interval\" {} ignored: not a number of seconds the ads can wait; {} kept", interval,
+                     store.GetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, 0));
+    }
     store.SetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, resume ? 1 : 0);
     spdlog::info("Get RemoteConfig Success Resume ads (1 : true -- 0 : false): {}", resume ? 1 : 0);
 }

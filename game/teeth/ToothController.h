@@ -4,6 +4,7 @@
 // bracket: its outline asks for a shape, and a wire to a braced neighbour turns it straight.
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/data/Prefab.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
@@ -20,6 +21,14 @@ public:
     void DiscardLight();
     // The offset of the tooth's circular trigger area, as a local position.
     engine::Vec3 ColliderPos() const;
+
+    // The tooth of class `T` and kind `kind` that a sensor touched; none for anything else.
+    template <class T>
+    static T* Touched(engine::GameObject* obj, Configs::TOOTH_TYPE kind) {
+        if (!obj->CompareTag("Tooth")) return nullptr;
+        auto* tooth = obj->GetComponent<ToothController>();
+        return tooth && tooth->ToothType() == kind ? dynamic_cast<T*>(tooth) : nullptr;
+    }
 
     bool _isHasBraces = false;
     bool _isBraceDone = false;

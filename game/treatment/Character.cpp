@@ -7,7 +7,6 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/mouth/rinse/Bacteria.h"
@@ -101,8 +100,10 @@ void Character::LogSmallStepEvent(bool isStart) {
 }
 
 void Character::DoneSmallStep() {
-    LogSmallStepEvent(false);
     SceneController* scene = SceneController::Instance();
+    // An instrument still finishing while the player leaves moves nothing on.
+    if (!scene->IsTreating()) return;
+    LogSmallStepEvent(false);
     scene->DiscardHandTut();
     InstrumentsController* next = _curBigStep ? _curBigStep->GetNextStep() : nullptr;
     AudioManager* audio = AudioManager::Instance();
@@ -137,7 +138,7 @@ void Character::ActionNo1() {
 }
 
 void Character::EndGameEffect() {
-    gameObject().world().System<engine::TweenManager>().KillAll();
+    SceneController::Instance()->KillRoomTweens();
     for (engine::Transform* child : transform().children()) child->gameObject().SetActive(false);
     if (auto* face = GetComponent<engine::SpriteRenderer>()) {
         face->SetEnabled(true);

@@ -28,7 +28,6 @@
 #include "game/treatment/SceneControllerParts.h"
 
 using engine::Vec3;
-using engine::Vec3;
 using SOUND = Configs::SOUND_INDEX;
 using scene_parts::SetActive;
 using scene_parts::Tweens;
@@ -79,31 +78,44 @@ void SceneController::Start() {
 }
 
 void SceneController::StartGame() {
+    int index = PatientToTreat();
+    if (index < 0) return;
     SetActive(_lightOn, true);
     ShowHandTut(false);
     SetActive(_homeUI, false);
     if (engine::Transform* chair = _chair.get()) chair->SetLocalScale(_defaultChairScale);
-    LoadCharacter();
+    LoadCharacter(index);
     UserData* user = UserData::Instance();
     user->SetIsFirstOpen(false);
     user->AddPlayTime(1);
     _isPlaying = true;
+    _phase = Phase::Treating;
 }
 
-void SceneController::LoadCharacter() {
+int SceneController::PatientToTreat() {
+    const auto& templates = DataCenter::Instance()->GetCharacter();
+    auto exists = [&templates](int i) { return i >= 0 && static_cast<size_t>(i) < templates.size() && templates[static_cast<size_t>(i)]; };
+    UserData* user = UserData::Instance();
+    int stored = user->CurrentCharIndex();
+    if (exists(stored)) return stored;
+    for (int i = 0; static_cast<size_t>(i) < templates.size(); ++i) {
+        if (!exists(i)) continue;
+        spdlog::warn("No patient number {}: patient {} is treated instead", stored, i);
+        user->SetCurrentCharIndex(i);
+        return i;
+    }
+    spdlog::error("No patient to treat");
+    return -1;
+}
+
+void SceneController::LoadCharacter(int index) {
     AudioManager::Instance()->PlayMusic(1);
-    int index = UserData::Instance()->CurrentCharIndex();
     if (FirebaseManager* analytics = FirebaseManager::Instance.get()) {
         analytics->LogGame_StartPlayingTime();
         analytics->LogGame_StartModel(index);
     }
     ResetGame();
-    const auto& templates = DataCenter::Instance()->GetCharacter();
-    if (index < 0 || static_cast<size_t>(index) >= templates.size() || !templates[static_cast<size_t>(index)]) {
-        spdlog::error("No patient template number {}", index);
-        return;
-    }
-    engine::GameObject* patient = engine::ContentLoader::Instantiate(*templates[static_cast<size_t>(index)]);
+    engine::GameObject* patient = engine::ContentLoader::Instantiate(*DataCenter::Instance()->GetCharacter()[static_cast<size_t>(index)]);
     if (!patient) return;
     _currentCharacter = patient->GetComponent<Character>();
     if (engine::Transform* parent = _characterParent.get()) patient->transform().SetParent(parent, true);
@@ -121,7 +133,7 @@ void SceneController::LoadInstrument(BigStep* bigStep) {
     CheckHandTut(3);
     if (engine::Transform* tray = _tray.get()) bigStep->transform().SetParent(tray, false);
     bigStep->InitStep();
-    if (!bigStep->_isHasOtherMachine) StartCoroutine(DelayShowTray());
+    if (!bigStep->_isHasOtherMachine) _delayShowTray = StartCoroutine(DelayShowTray());
 }
 
 engine::Routine SceneController::DelayShowTray() {
@@ -144,6 +156,7 @@ bool SceneController::IsCurrentInstrument(const InstrumentsController* instrumen
 }
 
 void SceneController::ShowHomeUI() {
+    _phase = Phase::Home;
     AudioManager::Instance()->PlayMusic(0);
     SetActive(_homeUI, true);
     LoadCharacterUI();
@@ -204,28 +217,59 @@ void SceneController::ShowDoneStepEffect(Vec3 pos, int index) {
 }
 
 void SceneController::OnClickBack() {
-    if (!_isPlaying) return;
+    if (!IsInRoom()) return;
     DiscardHandTut();
     SetActive(_blackMask, false);
     UIManager::Instance()->ShowWarningPopup();
 }
 
+// Confirmed while the patient is still in the room; once the reward screen has opened the
+// treatment is finished and the warning only closes.
 void SceneController::BackHome() {
-    if (!_isPlaying) return;
+    if (!IsInRoom()) return;
     _isPlaying = false;
+    _phase = Phase::Leaving;
+    StopTreatmentSchedule();
+    DiscardHandTut();
+    _pickingInstrument.reset();
     if (TrashTray* bin = _trashTray.get()) bin->ResetObj();
     if (engine::Transform* tray = _tray.get())
         if (Tray* t = tray->gameObject().GetComponent<Tray>()) t->ResetObj();
     StartCoroutine(DelayReset());
 }
 
+void SceneController::StopTreatmentSchedule() {
+    _delayShowTray.Stop();
+    if (Character* patient = _currentCharacter.get()) patient->CancelInvoke("EndGameEffect");
+    _sequence.Kill();
+    CancelInvoke("EndGame");
+    if (engine::GameObject* burst = _endGameStarBurst.get()) gameObject().world().Destroy(burst);
+}
+
 engine::Routine SceneController::DelayReset() {
     co_await engine::WaitForSeconds(0.7);
-    Tweens().KillAll();
+    KillRoomTweens();
+    _endTaskSequence.Kill();
+    SetActive(_endTaskUI, false);
+    AudioManager::Instance()->StopSfxSound();
+    // The abandoned patient goes now, and with it whatever its teeth still had running.
+    ResetGame();
     ShowHomeUI();
     UserData* user = UserData::Instance();
     if (user->PlayTime() > 1 || user->LastCharacterDone() != -1)
         if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstitial(nullptr, false);
+}
+
+void SceneController::KillRoomTweens() {
+    auto& tweens = Tweens();
+    auto place = [](const auto& ref) -> engine::Transform* {
+        auto* part = ref.get();
+        return part ? &part->transform() : nullptr;
+    };
+    for (engine::Transform* part : {_characterParent.get(), _tray.get(), place(_trashTray), _chair.get(), place(_lightOn),
+                                    place(_blackMask), _handTut.get(), place(_progressBar)})
+        if (part) tweens.KillUnder(*part);
+    _handTutSequency.Kill();
 }
 
 void SceneController::ShowLightOn(bool isShow) { SetActive(_lightOn, isShow); }

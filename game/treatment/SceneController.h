@@ -24,6 +24,10 @@ class TrashTray;
 class SceneController final : public Singleton<SceneController> {
     COMPONENT_TYPE(SceneController)
 public:
+    // Where the player is: Back acts only in the room (Treating, Ending), and leaving or finishing
+    // happens once per treatment.
+    enum class Phase { Home, Treating, Ending, Reward, Leaving };
+
     engine::Ref<engine::Transform> _characterParent;
     engine::Ref<engine::Transform> _charUICont;
     engine::Ref<engine::Transform> _tray;
@@ -49,6 +53,11 @@ public:
     engine::Multicast<> onTreatmentFinished;
 
     InstrumentsController* GetPickingInstrument() const { return _pickingInstrument.get(); }
+    Phase phase() const { return _phase; }
+    // A patient is in the room and its treatment runs: the procedures' reports count only then.
+    bool IsTreating() const { return _phase == Phase::Treating; }
+    // The patient is in the room, being treated or at the end sequence: Back means leaving.
+    bool IsInRoom() const { return _phase == Phase::Treating || _phase == Phase::Ending; }
 
     void Start() override;
     void Update() override;
@@ -67,6 +76,9 @@ public:
     void EndGame();
     void ShowLightOn(bool isShow);
     void ShowBlackMask(bool isShow);
+    // Stops the tweens of the room (patient, trays, chair, lamp, overlay, guide hand, progress bar)
+    // and spares the rest: the loading screen, the popups and toasts go on.
+    void KillRoomTweens();
     void OnClickBack();
     void OnClickPlay();
     void OnClickSetting();
@@ -88,8 +100,14 @@ public:
     void SetupHandTutUI();
 
 private:
-    void LoadCharacter();
+    // The patient to treat: the stored index when it names a patient, else the first patient (the
+    // stored index is mended); -1 when there is no patient at all.
+    int PatientToTreat();
+    void LoadCharacter(int index);
     void ResetGame();
+    // Cancels everything the treatment has scheduled: the tray's coming up, the patient's end, the
+    // zoom-out, the star burst, the reward screen's opening.
+    void StopTreatmentSchedule();
     void ActiveEndGameUI();
     void ShowEndGameStarEffect();
     void CheckGetInstrument();
@@ -102,6 +120,10 @@ private:
     void HandTutAnimComplete(engine::TrackEntry* entry);
 
     engine::Sequence _sequence;
+    Phase _phase = Phase::Home;
+    engine::RoutineHandle _delayShowTray;
+    engine::Sequence _endTaskSequence;
+    engine::Ref<engine::GameObject> _endGameStarBurst;
     engine::Vec3 _defaultChairScale{1, 1, 1};
     unsigned _instrumentLayer = 0;
     engine::RoutineHandle _checkTut;

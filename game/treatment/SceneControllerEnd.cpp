@@ -28,19 +28,21 @@ void SceneController::ShowEndTaskUI() {
     SetActive(_endTaskUI, true);
     engine::Image* logo = _logoImg.get();
     auto& tweens = Tweens();
-    engine::Sequence sequence = tweens.NewSequence();
-    sequence.SetTarget(this);
+    _endTaskSequence = tweens.NewSequence();
+    _endTaskSequence.SetTarget(this);
     if (logo) {
         tweens.Kill(logo);
-        sequence.Append(engine::DOFade(tweens, *logo, 0, 0)).Append(engine::DOFade(tweens, *logo, 1, 2));
+        _endTaskSequence.Append(engine::DOFade(tweens, *logo, 0, 0)).Append(engine::DOFade(tweens, *logo, 1, 2));
     }
-    sequence.OnComplete([this] {
+    _endTaskSequence.OnComplete([this] {
         SetActive(_endTaskUI, false);
         if (AdsManager* policy = AdsManager::Instance.get()) policy->ShowInterstitial(nullptr, false);
     });
 }
 
 void SceneController::ZoomOut() {
+    if (_phase != Phase::Treating) return;
+    _phase = Phase::Ending;
     AudioManager::Instance()->PlaySound(SOUND::HAPPY, 1);
     SetActive(_lightOn, false);
     auto& tweens = Tweens();
@@ -61,12 +63,16 @@ void SceneController::ShowEndGameStarEffect() {
             burst->transform().SetPosition(at + Vec3{0, 3, 0});
             burst->transform().SetEulerAngles({});
             gameObject().world().Destroy(burst, 1.7f);
+            _endGameStarBurst = burst;
         }
     }
     Invoke("EndGame", 2.2f);
 }
 
+// Counts the treatment once: a second call, or one after the player left, changes nothing.
 void SceneController::EndGame() {
+    if (!IsInRoom()) return;
+    _phase = Phase::Reward;
     UserData* user = UserData::Instance();
     user->SetLastCharacterDone(user->CurrentCharIndex());
     if (FirebaseManager* analytics = FirebaseManager::Instance.get()) {

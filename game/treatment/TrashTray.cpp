@@ -35,6 +35,7 @@ void TrashTray::Show(bool isShow) {
         engine::DOLocalMoveX(tweens, transform(), _showPos, 0.6f);
         return;
     }
+    tweens.Kill(&transform());  // a slide in still running would carry the bin back out
     engine::DOLocalMoveX(tweens, transform(), _hidePos, 0.4f).OnComplete([this, isShow] {
         _isShowing = false;
         auto& tw = gameObject().world().System<engine::TweenManager>();

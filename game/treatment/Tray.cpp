@@ -28,8 +28,11 @@ void Tray::Show(bool isShow, std::function<void()> callback) {
 
 void Tray::ResetObj() { SlideOut(nullptr); }
 
+// The newest slide wins: one still running stops, and the callback it carried is dropped.
 void Tray::SlideOut(std::function<void()> callback) {
-    engine::DOLocalMoveY(gameObject().world().System<engine::TweenManager>(), transform(), _hidePos, 0.6f)
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    tweens.Kill(&transform());
+    engine::DOLocalMoveY(tweens, transform(), _hidePos, 0.6f)
         .OnComplete([this, callback = std::move(callback)] {
             _isShowing = false;
             auto children = transform().children();

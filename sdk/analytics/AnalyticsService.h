@@ -51,7 +51,7 @@ public:
     virtual void FetchAsync(std::chrono::seconds cacheExpiration, std::function<void()> done) = 0;
     // Makes the last fetched values the ones read; `done` is told whether anything new was taken.
     virtual void ActivateAsync(std::function<void(bool activated)> done) = 0;
-    // A key that holds no number (or boolean) reads as 0 (or false).
+    // A key that holds no number reads as 0; a boolean is true for true or the number 1.
     virtual double GetDouble(std::string_view key) const = 0;
     virtual bool GetBoolean(std::string_view key) const = 0;
     virtual FetchInfo Info() const = 0;

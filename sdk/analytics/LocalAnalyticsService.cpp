@@ -1,5 +1,6 @@
 #include "sdk/analytics/LocalAnalyticsService.h"
 
+#include <cmath>
 #include <spdlog/spdlog.h>
 
 #include "engine/data/Resources.h"
@@ -12,12 +13,15 @@ const nlohmann::json& ShippedValues() {
     return values;
 }
 
+// A switch may come as a boolean or as the number 0 or 1.
+bool IsSwitch(const nlohmann::json& value) { return value.is_boolean() || (value.is_number() && (value == 0 || value == 1)); }
+
 // Empty when `values` is an object of numbers and booleans with the known keys of the right kind.
 std::string CheckValues(const nlohmann::json& values) {
     if (!values.is_object()) return "not a JSON object";
     for (const auto& [key, value] : values.items()) {
         if (key == "ads_interval" && !value.is_number()) return "\"ads_interval\" is not a number";
-        if (key == "resume_ads" && !value.is_boolean()) return "\"resume_ads\" is not a boolean";
+        if (key == "resume_ads" && !IsSwitch(value)) return "\"resume_ads\" is neither a boolean nor 0 or 1";
         if (!value.is_number() && !value.is_boolean()) return "\"" + key + "\" is neither a number nor a boolean";
     }
     return {};
@@ -54,7 +58,9 @@ void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Pa
     // Parameters keep the order they were given in.
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
-    if (events_.is_open()) events_ << nlohmann::ordered_json{{"name", name}, {"params", params}}.dump() << '\n' << std::flush;
+    nlohmann::ordered_json line{{"name", name}, {"params", params}};
+    if (settings_.clock) line["t"] = std::round(settings_.clock() * 1000) / 1000;  // to the millisecond
+    if (events_.is_open()) events_ << line.dump() << '\n' << std::flush;
 }
 
 void LocalAnalyticsService::SetSessionTimeoutDuration(std::chrono::seconds timeout) {
@@ -151,7 +157,9 @@ double LocalAnalyticsService::GetDouble(std::string_view key) const {
 
 bool LocalAnalyticsService::GetBoolean(std::string_view key) const {
     const nlohmann::json* value = Find(key);
-    return value && value->is_boolean() && value->get<bool>();
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    return value->is_number() && *value == 1;
 }
 
 AnalyticsService::FetchInfo LocalAnalyticsService::Info() const {

@@ -1,12 +1,13 @@
 #pragma once
 // The analytics service on this machine. Events are appended, one JSON object per line
-// ({"name": ..., "params": {...}}), to analytics.jsonl in the data folder. The remote configuration
+// ({"name": ..., "params": {...}, "t": seconds since start-up}), to analytics.jsonl in the data folder. The remote configuration
 // is served from remote_config.json in the data folder, over the values the server ships with
 // ("ads_interval" 25, "resume_ads" true). The dependency check and fetches answer from a worker thread
 // after a short delay, like a network call.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "sdk/BackgroundWorker.h"
@@ -24,6 +25,9 @@ public:
         DependencyStatus dependencyStatus = DependencyStatus::Available;
         // Fetches this soon after the last successful one are refused as throttled; 0: never.
         std::chrono::seconds throttleWindow{0};
+        // Seconds since start-up for each event's "t" (the game's real time, frames / 60 headless);
+        // none: the lines carry no "t".
+        std::function<double()> clock;
     };
 
     LocalAnalyticsService(MainThreadQueue& queue, Settings settings);

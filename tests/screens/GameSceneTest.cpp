@@ -18,6 +18,7 @@
 #include "game/services/UMPManager.h"
 #include "game/treatment/SceneController.h"
 #include "sdk/consent/LocalConsentService.h"
+#include "tests/screens/Finger.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -49,15 +50,7 @@ protected:
         engine::Transform* t = scene()->_homeUI->transform().Find(name);
         return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     }
-    void Tap(engine::Button& button) {
-        world->System<engine::CanvasSystem>().Raycast({0, 0});
-        auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-        engine::Vec2 centre = button.transform().TransformPoint(rect->rect().center());
-        engine::Input::Get().Press(centre);
-        world->Step(kFrame);
-        engine::Input::Get().Release(centre);
-        world->Step(kFrame);
-    }
+    void Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
     static SceneController* scene() { return SceneController::Instance(); }
 
     std::unique_ptr<engine::World> world;

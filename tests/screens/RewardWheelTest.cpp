@@ -1,4 +1,6 @@
 // The reward wheel: the gift opens onto a swinging needle whose zones multiply the coins an ad pays.
+#include <functional>
+
 #include "ScreensWorld.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/UserData.h"
@@ -12,13 +14,26 @@
 namespace {
 
 class RewardWheelTest : public ScreensWorld {
-protected:
+public:
     // Runs a treatment to its end and waits until the box has opened onto the wheel.
     EndGameUI* OpenWheel() {
         scene()->StartGame();
         scene()->EndGame();
         Seconds(1.6);
         return scene()->_endGameUI.get();
+    }
+    // A fresh install's first wheel, for one more case of a table, with a base reward of `base` and
+    // the needle held at `angle`.
+    EndGameUI* FreshWheel(int base, float angle, bool withAds) {
+        TearDown();
+        SetUp();
+        Start();
+        ReachHome();
+        if (withAds) StartAds();
+        EndGameUI* wheel = OpenWheel();
+        wheel->_baseRewardValue = base;
+        HoldNeedleAt(*wheel, angle);
+        return wheel;
     }
     // Holds the swinging needle still at `angle`, as if the finger came down right then.
     void HoldNeedleAt(EndGameUI& wheel, float angle) {
@@ -88,14 +103,7 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
         {0, false, false, 14}, {-25, false, false, 14},
     };
     for (const Case& c : cases) {
-        TearDown();
-        SetUp();
-        Start();
-        ReachHome();
-        if (c.adGranted) StartAds();
-        EndGameUI* wheel = OpenWheel();
-        wheel->_baseRewardValue = 14;
-        HoldNeedleAt(*wheel, c.angle);
+        EndGameUI* wheel = FreshWheel(14, c.angle, c.adGranted);
         Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
         if (c.watchAd) WatchRewardedAd();
         EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
@@ -119,6 +127,38 @@ TEST_F(RewardWheelTest, WithoutAnAdTheNeedleStopsTheToastSaysSoAndDecliningStill
     Tap(*ButtonAt("EndGameUI", "MainView/NoThanks"));
     EXPECT_EQ(UserData::Instance()->Coin(), wheel->_baseRewardValue);
     EXPECT_FALSE(wheel->gameObject().activeSelf());
+}
+
+// A rewarded ad answers only when its countdown has run: the wheel pays once, whatever reached the
+// wheel meanwhile and whatever screen shows when the answer comes.
+TEST_F(RewardWheelTest, TheWheelPaysExactlyOnceHoweverLateARewardedAdAnswers) {
+    struct Case {
+        const char* name;
+        std::function<void(EndGameUI&, RewardWheelTest&)> meanwhile;  // while the ad is on screen
+        bool nextWheelOpen;                                           // a later treatment's wheel is up at the end
+        int coins;                                                    // a base of 12, the needle straight up (x5)
+    };
+    const Case cases[] = {
+        {"the ad alone", [](EndGameUI&, RewardWheelTest&) {}, false, 60},
+        {"the ad asked for twice", [](EndGameUI& wheel, RewardWheelTest&) { wheel.OnClickReward(); }, false, 60},
+        {"declined while the ad runs", [](EndGameUI& wheel, RewardWheelTest&) { wheel.OnClickNoThanks(); }, false, 12},
+        {"the answer reaching the next wheel",
+         [](EndGameUI& wheel, RewardWheelTest& t) {
+             wheel.OnClickNoThanks();
+             t.OpenWheel();
+         },
+         true, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndGameUI* wheel = FreshWheel(12, 0, true);
+        Tap(*ButtonAt("EndGameUI", "MainView/WatchAd"));
+        c.meanwhile(*wheel, *this);
+        WatchRewardedAd();
+        Seconds(1);
+        EXPECT_EQ(UserData::Instance()->Coin(), c.coins);
+        EXPECT_EQ(wheel->gameObject().activeSelf(), c.nextWheelOpen);
+    }
 }
 
 TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {

@@ -21,6 +21,7 @@
 #include "game/services/ApplovinManager.h"
 #include "game/treatment/SceneController.h"
 #include "sdk/ads/AdCard.h"
+#include "tests/screens/Finger.h"
 
 namespace fs = std::filesystem;
 
@@ -120,16 +121,7 @@ engine::Button* ScreensWorld::ButtonAt(const std::string& root, const std::strin
     return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
 }
 
-void ScreensWorld::Tap(engine::Button& button) {
-    world->System<engine::CanvasSystem>().Raycast({0, 0});  // lays the canvas out as a drawn frame would
-    auto* rect = button.gameObject().GetComponent<engine::RectTransform>();
-    engine::Vec2 centre = button.transform().TransformPoint(rect->rect().center());
-    auto& input = engine::Input::Get();
-    input.Press(centre);
-    world->Step(kFrame);
-    input.Release(centre);
-    world->Step(kFrame);
-}
+void ScreensWorld::Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
 
 SceneController* ScreensWorld::scene() const { return SceneController::Instance(); }
 UIManager* ScreensWorld::ui() const { return UIManager::Instance(); }

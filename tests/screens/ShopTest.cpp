@@ -56,7 +56,9 @@ TEST_F(ShopTest, TheUnlockButtonWorksFromExactly300CoinsWhileADesignIsLocked) {
         bool available;
     };
     const Case cases[] = {{0, "000000", false},   {299, "000000", false}, {300, "000000", true},
-                          {300, "111110", true},  {5000, "111111", false}, {299, "011111", false}};
+                          {300, "111110", true},  {5000, "111111", false}, {299, "011111", false},
+                          // saves that do not match the six designs: the cards decide
+                          {5000, "1111110", false}, {300, "11111", true}, {300, "1111", true}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -133,6 +135,37 @@ TEST_F(ShopTest, TheAdButtonPays100CoinsOrSaysThereIsNoAd) {
     EXPECT_EQ(UserData::Instance()->Coin(), 300);
     EXPECT_EQ(shop->_coinTxt->text(), "300");
     EXPECT_TRUE(Unlock().interactable());
+}
+
+TEST_F(ShopTest, CoinsGoOnlyForADesignThatIsUnlockedEvenWithASaveHoldingMoreDigitsThanDesigns) {
+    Open(900, "1111110");
+    shop->UnlockRandom();
+    Seconds(2);
+    EXPECT_EQ(UserData::Instance()->Coin(), 900) << "nothing was left to unlock";
+    EXPECT_FALSE(Unlock().interactable());
+
+    TearDown();
+    SetUp();
+    Open(900, "11111");
+    UnlockOne();
+    EXPECT_EQ(UserData::Instance()->Coin(), 600);
+    EXPECT_TRUE(UserData::Instance()->IsBrushUnlocked(5)) << "the design the short save left out";
+    EXPECT_FALSE(Unlock().interactable());
+}
+
+TEST_F(ShopTest, AnAdAnsweringAfterTheShopClosedPaysItsHundredCoinsOnce) {
+    Open(0, "000000");
+    StartAds();
+    Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
+    shop->OnClickBack();  // the shop closes while the ad is still on screen
+    PausedSeconds(0.5);
+    ASSERT_FALSE(shop->gameObject().activeSelf());
+    EXPECT_EQ(UserData::Instance()->Coin(), 0);
+    WatchRewardedAd();
+    Seconds(5);
+    EXPECT_EQ(UserData::Instance()->Coin(), 100);
+    shop = OpenShop();
+    EXPECT_EQ(shop->_coinTxt->text(), "100");
 }
 
 TEST_F(ShopTest, ALessTallScreenShowsTheShopSmaller) {

@@ -118,7 +118,7 @@ TEST_F(FirebaseManagerTest, RemoteValuesReachTheSettingsStore) {
 }
 
 TEST_F(FirebaseManagerTest, AMalformedRemoteConfigIsAFailedFetchThatKeepsTheValues) {
-    const char* malformed[] = {R"({"ads_interval": 40,)", R"({"ads_interval": "40"})", R"({"resume_ads": 1})", "null"};
+    const char* malformed[] = {R"({"ads_interval": 40,)", R"({"ads_interval": "40"})", R"({"resume_ads": "yes"})", "null"};
     for (const char* text : malformed) {
         SCOPED_TRACE(text);
         FreshInstall();
@@ -144,6 +144,39 @@ TEST_F(FirebaseManagerTest, AMalformedRemoteConfigIsAFailedFetchThatKeepsTheValu
     ASSERT_TRUE(WaitForStoredValues());
     EXPECT_EQ(store.GetInt(Config::FIREBASE_REMOTE_CONFIG_TIME), 25);
     EXPECT_EQ(store.GetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME), 1);
+}
+
+// Values a remote console lets through: each is read sensibly or ignored with one log line, and
+// the interval stored is always one the ad policy can count with.
+TEST_F(FirebaseManagerTest, DamagedRemoteValuesAreReadSensiblyOrIgnoredWithOneLine) {
+    struct Case {
+        const char* file;
+        int interval;
+        int resume;
+        size_t ignoredLines;
+    };
+    const Case cases[] = {
+        {R"({"ads_interval": -5, "resume_ads": false})", 40, 0, 1},
+        {R"({"ads_interval": -0.5})", 40, 1, 1},
+        {R"({"ads_interval": 1e300})", 40, 1, 1},
+        {R"({"ads_interval": 2147483648})", 40, 1, 1},
+        {R"({"ads_interval": 0.9})", 0, 1, 0},
+        {R"({"ads_interval": 2147483000})", 2147483000, 1, 0},
+        {R"({"resume_ads": 0})", 25, 0, 0},  // the server's own interval with it
+        {R"({"resume_ads": 1})", 25, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        FreshInstall();
+        store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, 40);
+        store.SetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, 1);
+        WriteRemoteConfig(c.file);
+        Create();
+        ASSERT_TRUE(WaitForStoredValues());
+        EXPECT_EQ(store.GetInt(Config::FIREBASE_REMOTE_CONFIG_TIME), c.interval);
+        EXPECT_EQ(store.GetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME), c.resume);
+        EXPECT_EQ(log.Count("Remote \"ads_interval\""), c.ignoredLines) << log.Dump();
+    }
 }
 
 TEST_F(FirebaseManagerTest, EachFetchOutcomeHasItsLogLine) {
@@ -215,15 +248,17 @@ TEST_F(FirebaseManagerTest, AdEventsCarryTheirParametersAndAreNeverQueued) {
     ASSERT_EQ(events.size(), 5u);
     using nlohmann::json;
     EXPECT_EQ(events[0], (json{{"name", "ad_start"},
-                               {"params", {{"current_level", 3}, {"ad_location", "home"}, {"ad_type", "interstitial"}}}}));
+                               {"params", {{"current_level", 3}, {"ad_location", "home"}, {"ad_type", "interstitial"}}},
+                               {"t", 0.0}}));
     EXPECT_EQ(events[1], (json{{"name", "ad_close"},
                                {"params",
                                 {{"current_level", 2}, {"ad_location", "home"}, {"ad_type", "interstitial"},
-                                 {"ad_result", "closed"}}}}));
+                                 {"ad_result", "closed"}}},
+                               {"t", 0.0}}));
     EXPECT_EQ(events[2]["name"], "ad_impression");
     EXPECT_EQ(events[2]["params"], (json{{"ad_platform", "platform"}, {"ad_source", "network"}, {"ad_unit_name", "unit-1"},
                                          {"ad_format", "BANNER"}, {"value", 0.0125}, {"currency", "USD"}}));
-    EXPECT_EQ(events[3], (json{{"name", "score"}, {"params", {{"pointsempty", 5}}}}));
-    EXPECT_EQ(events[4], (json{{"name", "theme"}, {"params", {{"nameempty", "dark"}}}}));
+    EXPECT_EQ(events[3], (json{{"name", "score"}, {"params", {{"pointsempty", 5}}}, {"t", 0.0}}));
+    EXPECT_EQ(events[4], (json{{"name", "theme"}, {"params", {{"nameempty", "dark"}}}, {"t", 0.0}}));
     EXPECT_TRUE(events[0]["params"]["current_level"].is_number_integer());
 }

@@ -25,14 +25,16 @@ struct LocalAnalyticsServiceTest : ServiceFixture {
 };
 }  // namespace
 
-TEST_F(LocalAnalyticsServiceTest, EventsAreAppendedAsOneJsonObjectPerLine) {
+TEST_F(LocalAnalyticsServiceTest, EventsAreAppendedAsOneJsonObjectPerLineWithTheirTime) {
     Make()->LogEvent("first");
+    for (int frame = 0; frame < 90; ++frame) world->Step(1.0f / 60.0f);
     auto service = Make();
     service->LogEvent("second", {{"level", std::int64_t{3}}, {"value", 0.25}, {"where", std::string("home")}});
 
     auto events = Events();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], (nlohmann::json{{"name", "first"}, {"params", nlohmann::json::object()}}));
+    EXPECT_EQ(events[0], (nlohmann::json{{"name", "first"}, {"params", nlohmann::json::object()}, {"t", 0.0}}));
+    EXPECT_NEAR(events[1]["t"].get<double>(), 1.5, 1e-6) << "seconds since start-up: 90 frames";
     EXPECT_EQ(events[1]["name"], "second");
     EXPECT_TRUE(events[1]["params"]["level"].is_number_integer());
     EXPECT_DOUBLE_EQ(events[1]["params"]["value"].get<double>(), 0.25);
@@ -79,7 +81,10 @@ TEST_F(LocalAnalyticsServiceTest, TheRemoteConfigFileDecidesTheFetchAndTheValues
         {R"({"ads_interval": 40, "draw_theme": 2})", Status::Success, Reason::None, 40, true},
         {R"({"ads_interval": 30)", Status::Failure, Reason::Error, 25, true},
         {R"({"ads_interval": "30"})", Status::Failure, Reason::Error, 25, true},
-        {R"({"resume_ads": 0})", Status::Failure, Reason::Error, 25, true},
+        {R"({"resume_ads": 0})", Status::Success, Reason::None, 25, false},
+        {R"({"resume_ads": 1})", Status::Success, Reason::None, 25, true},
+        {R"({"resume_ads": 2})", Status::Failure, Reason::Error, 25, true},
+        {R"({"ads_interval": true})", Status::Failure, Reason::Error, 25, true},
         {R"({"draw_theme": "dark"})", Status::Failure, Reason::Error, 25, true},
         {R"([30, false])", Status::Failure, Reason::Error, 25, true},
     };
@@ -105,7 +110,7 @@ TEST_F(LocalAnalyticsServiceTest, DefaultsAnswerForKeysNoFetchDefines) {
     EXPECT_DOUBLE_EQ(service->GetDouble("ads_interval"), 25);  // the server's value wins
     EXPECT_DOUBLE_EQ(service->GetDouble("unknown"), 0);
     EXPECT_FALSE(service->GetBoolean("unknown"));
-    EXPECT_FALSE(service->GetBoolean("draw_theme"));
+    EXPECT_TRUE(service->GetBoolean("draw_theme"));  // the number 1 reads as a switch that is on
 }
 
 TEST_F(LocalAnalyticsServiceTest, AFetchStillRunningMakesTheStatusPending) {

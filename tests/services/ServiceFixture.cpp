@@ -18,6 +18,7 @@ void ServiceFixture::SetUp() {
     settings.dataDir = dir;
     settings.delay = std::chrono::milliseconds(0);
     world = std::make_unique<engine::World>();
+    settings.clock = [this] { return world->time().unscaledTime; };
     log.Clear();
 }
 

@@ -11,6 +11,10 @@
 using engine::Vec3;
 
 namespace {
+// Close enough for the instrument's sensor to touch what lies at the point: a machine scans, a
+// pair of tweezers grabs, before the finger is right on it.
+constexpr float kTouching = 0.5f;
+
 struct GuideHandBotTest : TreatmentWorld {
     // The points where the hand rests during one gesture, the first being where it shows up.
     std::vector<Vec3> WatchOneGesture() {
@@ -32,15 +36,15 @@ struct GuideHandBotTest : TreatmentWorld {
 }  // namespace
 
 TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointTheHandRestsAt) {
+    using TYPE = Configs::INSTRUMENT_TYPE;
     const struct {
-        int patient;
-        Configs::INSTRUMENT_TYPE kind;
+        int patient;  // one that has a step of the kind
+        TYPE kind;
     } rows[] = {
-        {0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH},
-        {0, Configs::INSTRUMENT_TYPE::TARTAR},
-        {2, Configs::INSTRUMENT_TYPE::PLIERS},
-        {2, Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH},
-        {3, Configs::INSTRUMENT_TYPE::BRACES},
+        {0, TYPE::TOOTH_BRUSH}, {0, TYPE::TARTAR}, {1, TYPE::DRILL}, {1, TYPE::MEDICAL_CEMENT},
+        {1, TYPE::UV_LIGHT}, {1, TYPE::CREAM}, {1, TYPE::GRINDING_MACHINE}, {1, TYPE::XRAY},
+        {0, TYPE::TWEEZERS}, {0, TYPE::DENTAL_FLOSS}, {0, TYPE::WATER_SPRAY}, {0, TYPE::WATER_EXTRACTION},
+        {3, TYPE::SPRAYER_MACHINE}, {2, TYPE::PLIERS}, {2, TYPE::CERAMIC_TOOTH}, {3, TYPE::BRACES},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
@@ -64,7 +68,7 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
         size_t next = 1;
         for (int frame = 0; frame < 10 * 60 && scene->GetPickingInstrument() && next < rests.size(); ++frame) {
             world->Step(kFrame);
-            if (Vec3::Distance(input.pointerWorldPosition(), rests[next]) < 0.25f) ++next;
+            if (Vec3::Distance(input.pointerWorldPosition(), rests[next]) < kTouching) ++next;
         }
         EXPECT_EQ(next, rests.size()) << "the bot let go before passing the hand's point " << next;
     }

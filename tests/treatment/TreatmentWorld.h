@@ -16,6 +16,7 @@
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
 #include "sdk/consent/LocalConsentService.h"
+#include "tests/screens/Finger.h"
 
 struct TreatmentWorld : ::testing::Test {
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -26,12 +27,27 @@ struct TreatmentWorld : ::testing::Test {
     // Loads the game scene straight into a treatment of `index`, its first stage on the tray and the
     // tray up.
     void StartPatient(int index, uint64_t seed = 1) {
+        LoadGameScene({.patient = index}, seed);
+        Seconds(2.5);
+        scene = SceneController::Instance();
+        patient = scene->_currentCharacter.get();
+        ASSERT_NE(patient, nullptr);
+    }
+    // Loads the game scene from a fresh install and waits for the first loading screen to end on
+    // the home screen.
+    void StartAtHome(uint64_t seed = 1) {
+        LoadGameScene({}, seed);
+        Seconds(3.1);
+        scene = SceneController::Instance();
+        ASSERT_TRUE(scene->_homeUI->activeSelf());
+    }
+    void LoadGameScene(LaunchOptions launch, uint64_t seed) {
         engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
         std::string error;
         ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
         engine::SettingsStore::Get().Reset();
         SceneController::Reset();
-        LaunchOptions::Get() = {.patient = index};
+        LaunchOptions::Get() = launch;
         // A region that asks no consent: the room is not paused behind the consent card.
         UMPManager::serviceFactory = [](engine::World& w) {
             return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
@@ -39,11 +55,9 @@ struct TreatmentWorld : ::testing::Test {
         world = std::make_unique<engine::World>(seed);
         std::vector<std::string> errors;
         ASSERT_TRUE(world->System<engine::SceneManager>().LoadScene(1, errors));
-        Seconds(2.5);
-        scene = SceneController::Instance();
-        patient = scene->_currentCharacter.get();
-        ASSERT_NE(patient, nullptr);
     }
+    // Presses and releases the pointer over the centre of a UI button, as a finger would.
+    void Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
     // Starts `index` and finishes its small steps until `kind` is current, its stage on the tray.
     void StartAtInstrument(int index, Configs::INSTRUMENT_TYPE kind) {
         StartPatient(index);

@@ -199,6 +199,28 @@ TEST_F(TweenLifecycle, KillByTargetKillsOnlyThatTargetsTweens) {
     EXPECT_EQ(tweens.Kill(a, true), 0);
 }
 
+TEST_F(TweenLifecycle, KillUnderStopsTheTweensOfOnePartOfTheSceneOnly) {
+    GameObject* room = world.CreateGameObject("room");
+    GameObject* patient = world.CreateGameObject("patient", &room->transform());
+    GameObject* tooth = world.CreateGameObject("tooth", &patient->transform());
+    GameObject* popup = world.CreateGameObject("popup");
+    float onRoom = 0, onTooth = 0, onToothTransform = 0, inSequence = 0, onPopup = 0, untargeted = 0;
+    Value(onRoom, 1, 1, room);
+    Value(onTooth, 1, 1, tooth);
+    Value(onToothTransform, 1, 1, &tooth->transform());
+    Sequence sequence = tweens.NewSequence();
+    sequence.SetTarget(patient);
+    sequence.Append(Value(inSequence, 1, 1, popup));
+    Value(onPopup, 1, 1, popup).SetUpdate(true);
+    Value(untargeted, 1, 1);
+    Seconds(0.5);
+    EXPECT_EQ(tweens.KillUnder(room->transform()), 4);
+    Seconds(0.5);
+    for (float stopped : {onRoom, onTooth, onToothTransform, inSequence}) EXPECT_NEAR(stopped, 0.5f, 1e-4);
+    EXPECT_EQ(onPopup, 1);
+    EXPECT_EQ(untargeted, 1);
+}
+
 TEST_F(TweenLifecycle, KillAllWithCompleteFinishesEveryTween) {
     float a = 0, b = 0;
     int completed = 0;

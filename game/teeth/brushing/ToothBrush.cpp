@@ -23,10 +23,7 @@ void ToothBrush::Start() {
 }
 
 void ToothBrush::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("Tooth")) return;
-    auto* tooth = obj->GetComponent<ToothController>();
-    if (!tooth || tooth->ToothType() != Configs::TOOTH_TYPE::DIRTY) return;
-    auto* dirty = dynamic_cast<DirtyTooth*>(tooth);
+    auto* dirty = ToothController::Touched<DirtyTooth>(obj, Configs::TOOTH_TYPE::DIRTY);
     if (!dirty) return;
     _currentDirtyTooth = dirty;
     dirty->_toothBrush = this;

@@ -15,10 +15,7 @@ DEFINE_COMPONENT(Tartar) {
 void Tartar::Start() { _totalHardTooth = static_cast<int>(_listHardTooth.size()); }
 
 void Tartar::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("Tooth")) return;
-    auto* tooth = obj->GetComponent<ToothController>();
-    if (!tooth || tooth->ToothType() != Configs::TOOTH_TYPE::HARD) return;
-    auto* hard = dynamic_cast<HardTooth*>(tooth);
+    auto* hard = ToothController::Touched<HardTooth>(obj, Configs::TOOTH_TYPE::HARD);
     if (!hard) return;
     _currentHardTooth = hard;
     hard->_tartar = this;

@@ -1,0 +1,32 @@
+#pragma once
+// The drill: spins and whines while its sensor rests on a decayed tooth, and drills the decay out
+// in ten ticks of 0.05 s.
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class DecayTooth;
+
+class Drill final : public InstrumentsController {
+    COMPONENT_TYPE(Drill)
+public:
+    engine::Ref<engine::SkeletonAnimation> _anim;
+    std::vector<engine::Ref<DecayTooth>> _listDecayTooth;
+
+    void Start() override;
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _listDecayTooth.empty(); }
+    engine::Vec3 GetTargetPos() override;
+    void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
+    void HandleDecayTooth(DecayTooth* tooth);
+
+protected:
+    void OnDropped() override { HandleAnim(false); }
+
+private:
+    engine::Routine DelayDrillDecayTooth(engine::Ref<DecayTooth> tooth);
+
+    engine::RoutineHandle _drillCoroutine;
+    int _totalDecayTooth = 0;
+};

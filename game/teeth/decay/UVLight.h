@@ -1,0 +1,33 @@
+#pragma once
+// The curing light: glows while held, and hardens the filling of a filled tooth in ten ticks of
+// 0.1 s, after which the tooth looks healthy.
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class DecayTooth;
+
+class UVLight final : public InstrumentsController {
+    COMPONENT_TYPE(UVLight)
+public:
+    std::vector<engine::Ref<DecayTooth>> _listDecayTooth;
+    engine::Ref<engine::SkeletonAnimation> _anim;
+
+    void Start() override;
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _listDecayTooth.empty(); }
+    engine::Vec3 GetTargetPos() override;
+    void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
+    void HandleDecayTooth(DecayTooth* tooth);
+
+protected:
+    void OnPicked() override { HandleAnim(true); }
+    void OnDropped() override { HandleAnim(false); }
+
+private:
+    engine::Routine Action(engine::Ref<DecayTooth> tooth);
+
+    engine::RoutineHandle _action;
+    int _totalDecayTooth = 0;
+};
