@@ -19,9 +19,34 @@ std::unique_ptr<AudioClip> AssetTraits<AudioClip>::Load(Resources&, const std::s
     if (!ReadJsonFile(file, j, error) || !SoundDefinition::FromJson(j, file, def, error)) return nullptr;
     auto clip = std::make_unique<AudioClip>();
     clip->name = path;
-    clip->samples = Synth::Render(def);
     clip->loopSafe = def.loop;
+    clip->SetDefinition(std::make_shared<const SoundDefinition>(std::move(def)));
     return clip;
+}
+
+AudioClip::AudioClip(std::string clipName, std::vector<float> clipSamples, bool isLoopSafe)
+    : name(std::move(clipName)), loopSafe(isLoopSafe) {
+    SetSamples(std::move(clipSamples));
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (definition_) {
+        samples_ = Synth::Render(*definition_);
+        definition_.reset();
+    }
+    return samples_;
+}
+
+void AudioClip::SetSamples(std::vector<float> samples) {
+    samples_ = std::move(samples);
+    definition_.reset();
+    frames_ = samples_.size();
+}
+
+void AudioClip::SetDefinition(std::shared_ptr<const SoundDefinition> definition) {
+    samples_.clear();
+    frames_ = Synth::FrameCount(*definition);
+    definition_ = std::move(definition);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
-// A sound ready to play: mono samples at the mixer's rate. Clips are synthesized from their
-// definitions in content/sounds/ the first time something names them ("sounds/brush").
+// A sound to play: mono samples at the mixer's rate. Clips are read from their definitions in
+// content/sounds/ the first time something names them ("sounds/brush"), and synthesized the first
+// time their samples are needed: a run nobody hears (headless) synthesizes nothing.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,20 +11,39 @@
 
 namespace engine {
 
+struct SoundDefinition;
+
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
 
-    std::string name;            // content path, e.g. "sounds/brush"
-    std::vector<float> samples;  // mono, kSampleRate per second
-    bool loopSafe = false;       // its end runs into its start without a click
+    AudioClip() = default;
+    // A clip of samples made in code (tests, generated sounds).
+    AudioClip(std::string clipName, std::vector<float> clipSamples, bool isLoopSafe = false);
 
-    double duration() const { return static_cast<double>(samples.size()) / kSampleRate; }
+    std::string name;       // content path, e.g. "sounds/brush"
+    bool loopSafe = false;  // its end runs into its start without a click
+
+    // Mono, kSampleRate per second; a clip from a definition is synthesized on the first call.
+    const std::vector<float>& samples() const;
+    // Samples made in code (tests, generated sounds).
+    void SetSamples(std::vector<float> samples);
+    // Samples synthesized from `definition` when first asked for.
+    void SetDefinition(std::shared_ptr<const SoundDefinition> definition);
+    // The length in samples, known without synthesizing.
+    size_t frameCount() const { return frames_; }
+    double duration() const { return static_cast<double>(frames_) / kSampleRate; }
+
+private:
+    // Synthesis fills in what the definition promises, so it may happen behind a const clip.
+    mutable std::vector<float> samples_;
+    mutable std::shared_ptr<const SoundDefinition> definition_;  // until synthesized
+    size_t frames_ = 0;
 };
 
 template <>
 struct AssetTraits<AudioClip> {
     static constexpr const char* kKind = "sound";
-    // Reads content/<path>.json and renders it.
+    // Reads content/<path>.json; the samples come when first needed.
     static std::unique_ptr<AudioClip> Load(Resources& resources, const std::string& path, std::string& error);
 };
 

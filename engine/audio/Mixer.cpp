@@ -30,7 +30,7 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
 const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(this)->Find(id); }
 
 VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
-    if (clip.samples.empty()) return 0;
+    if (clip.frameCount() == 0) return 0;
     std::lock_guard lock(mutex_);
     Voice* slot = nullptr;
     for (Voice& v : voices_)
@@ -44,7 +44,7 @@ VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
     if (!slot) return 0;
     VoiceId id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    *slot = Voice{id, clip.samples.data(), clip.samples.size(), 0, volume, volume, loop, false};
+    *slot = Voice{id, &clip, heard_ ? clip.samples().data() : nullptr, clip.frameCount(), 0, volume, volume, loop, false};
     return id;
 }
 
@@ -95,19 +95,54 @@ float Mixer::masterVolume() const {
     return master_;
 }
 
+void Mixer::SetHeard(bool heard) {
+    std::lock_guard lock(mutex_);
+    heard_ = heard;
+    if (heard)
+        for (Voice& v : voices_)
+            if (v.id && !v.samples) v.samples = v.clip->samples().data();
+}
+
+bool Mixer::Advance(Voice& v) {
+    if (++v.position < v.length && !(v.stopping && v.gain == 0)) return true;
+    if (v.loop && !v.stopping) {
+        v.position = 0;
+        return true;
+    }
+    v.id = 0;
+    return false;
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
+        if (!v.samples) continue;
         for (int i = 0; i < frames && v.id; ++i) {
             if (v.gain != v.target) v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
             out[i] += v.samples[v.position] * v.gain;
-            if (++v.position < v.length && !(v.stopping && v.gain == 0)) continue;
-            if (v.loop && !v.stopping) v.position = 0;
-            else v.id = 0;
+            Advance(v);
         }
     }
     for (int i = 0; i < frames; ++i) out[i] = SoftClip(out[i] * master_);
+}
+
+void Mixer::Skip(int frames) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        // Ramps last a few milliseconds: step through them, then jump.
+        int i = 0;
+        for (; i < frames && v.id && v.gain != v.target; ++i) {
+            v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
+            Advance(v);
+        }
+        if (!v.id || i == frames) continue;
+        auto rest = static_cast<size_t>(frames - i);
+        if (v.stopping) v.id = 0;  // its gain has reached 0: the next sample ends it
+        else if (v.loop) v.position = (v.position + rest) % v.length;
+        else if (v.position + rest >= v.length) v.id = 0;
+        else v.position += rest;
+    }
 }
 
 }  // namespace engine

@@ -32,8 +32,13 @@ public:
     void SetMasterVolume(float volume);
     float masterVolume() const;
 
+    // Whether the mix is heard. A mixer nobody hears (headless) never asks its clips for samples and
+    // is only moved on with Skip; turning it on fetches the samples of the voices already playing.
+    void SetHeard(bool heard);
     // Audio thread: writes `frames` samples to `out`.
     void Mix(float* out, int frames);
+    // Moves every voice on by `frames` samples as Mix would, without summing them.
+    void Skip(int frames);
 
     // Linear up to 0.8, then bends smoothly towards 1, so that several loud voices never wrap.
     static float SoftClip(float x);
@@ -41,7 +46,8 @@ public:
 private:
     struct Voice {
         VoiceId id = 0;
-        const float* samples = nullptr;
+        const AudioClip* clip = nullptr;
+        const float* samples = nullptr;  // null while nobody hears
         size_t length = 0;
         size_t position = 0;
         float gain = 0;    // what is applied now
@@ -49,6 +55,8 @@ private:
         bool loop = false;
         bool stopping = false;
     };
+    // Ramps the gain one sample and moves on; false once the voice has ended.
+    static bool Advance(Voice& v);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
 
@@ -56,6 +64,7 @@ private:
     std::array<Voice, kMaxVoices> voices_{};
     VoiceId nextId_ = 1;
     float master_ = 1;
+    bool heard_ = true;
 };
 
 }  // namespace engine

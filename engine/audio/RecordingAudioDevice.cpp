@@ -9,6 +9,7 @@ namespace engine {
 
 bool RecordingAudioDevice::Open(Mixer& mixer) {
     mixer_ = &mixer;
+    mixer.SetHeard(false);
     return true;
 }
 
@@ -19,8 +20,7 @@ void RecordingAudioDevice::Advance(float realSeconds) {
     owedFrames_ += static_cast<double>(realSeconds) * AudioClip::kSampleRate;
     int frames = static_cast<int>(std::floor(owedFrames_));
     owedFrames_ -= frames;
-    buffer_.resize(static_cast<size_t>(frames));
-    mixer_->Mix(buffer_.data(), frames);
+    mixer_->Skip(frames);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// The headless device: no sound card; it plays the mixer forward in step with the frames (so voices
-// end on time and isPlaying tells the truth) and keeps every request for tests to read.
+// The headless device: no sound card; it moves the mixer on in step with the frames (so voices end
+// on time and isPlaying tells the truth) without synthesizing or mixing anything, and keeps every
+// request for tests to read.
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -19,7 +20,6 @@ public:
 private:
     Mixer* mixer_ = nullptr;
     std::vector<AudioEvent> events_;
-    std::vector<float> buffer_;
     double owedFrames_ = 0;  // the fraction of a sample carried to the next frame
 };
 

@@ -297,42 +297,54 @@ private:
     bool loop_;
 };
 
-}  // namespace
+// What a definition plays: each voice with the times it starts, the loop's beds, and how long it is.
+struct Score {
+    std::vector<std::pair<Voice, std::vector<double>>> events;
+    std::vector<Voice> beds;
+    size_t frames = 0;
+};
 
-std::vector<float> Synth::Render(const SoundDefinition& def) {
+Score ScoreOf(const SoundDefinition& def) {
+    Score score;
     const double beat = def.beatSeconds();
     // How long a layer without "length" sounds.
     const double fill = def.length > 0 ? def.length : def.tracksSeconds();
 
-    // Each voice with the times it starts: a tune plays the same note of a track many times.
-    std::vector<std::pair<Voice, std::vector<double>>> events;
-    std::vector<Voice> beds;
+    // A tune plays the same note of a track many times: one voice, several starts.
     for (const Layer& layer : def.layers) {
         Voice v{layer.timbre, layer.freq, 0, layer.length, layer.seed};
         if (layer.fillsSound() && def.loop) {
-            beds.push_back(std::move(v));
+            score.beds.push_back(std::move(v));
             continue;
         }
         if (layer.fillsSound()) v.hold = std::max(0.0, fill - layer.start - layer.timbre.envelope.release);
         v.span = std::max(v.hold, 1.0 / kRate);
-        events.push_back({std::move(v), {layer.start}});
+        score.events.push_back({std::move(v), {layer.start}});
     }
     for (const Track& track : def.tracks) {
         std::map<std::pair<float, double>, std::vector<double>> startsOfNote;
         for (const Note& note : track.notes)
             for (float freq : note.freqs) startsOfNote[{freq, note.beats * beat * track.gate}].push_back(note.beat * beat);
         for (auto& [note, starts] : startsOfNote)
-            events.push_back({Voice{track.instrument, {note.first}, note.second, note.second, 1}, std::move(starts)});
+            score.events.push_back({Voice{track.instrument, {note.first}, note.second, note.second, 1}, std::move(starts)});
     }
 
     double seconds = fill;
     if (!def.loop && def.length <= 0)
-        for (const auto& [voice, starts] : events)
+        for (const auto& [voice, starts] : score.events)
             for (double start : starts) seconds = std::max(seconds, start + voice.hold + voice.timbre.envelope.release);
+    score.frames = Frames(seconds);
+    return score;
+}
+}  // namespace
 
-    ClipBuilder clip(Frames(seconds), def.loop);
-    for (const auto& [voice, starts] : events) clip.Add(voice, starts);
-    for (Voice& bed : beds) clip.AddBed(std::move(bed));
+size_t Synth::FrameCount(const SoundDefinition& def) { return ScoreOf(def).frames; }
+
+std::vector<float> Synth::Render(const SoundDefinition& def) {
+    Score score = ScoreOf(def);
+    ClipBuilder clip(score.frames, def.loop);
+    for (const auto& [voice, starts] : score.events) clip.Add(voice, starts);
+    for (Voice& bed : score.beds) clip.AddBed(std::move(bed));
     return clip.Finish(def.volume, !def.loop && def.length > 0);
 }
 

@@ -102,8 +102,6 @@ public:
         world_ = std::make_unique<World>(seed);
         World& world = *world_;
         world.System<Input>();
-        if (std::unique_ptr<AudioDevice> sound = platform_->CreateAudioDevice())
-            world.System<AudioSystem>().UseDevice(std::move(sound));
         renderSystem_ = &world.System<RenderSystem>();
         SceneManager& scenes = world.System<SceneManager>();
         scenes.onLoadFailed = [](const std::vector<std::string>& errors) {
@@ -139,6 +137,11 @@ public:
         SettingsStore::Get().Save();
         bool drawn = drawFrames_ && renderSystem_->RenderIfChanged(*device_, platform_->NeedsRedraw());
         platform_->EndFrame(world_->time(), drawn);
+        // Opening the sound card takes a while: the first picture goes up before it. What the first
+        // frame started to play is heard from here on.
+        if (frame_ == 1)
+            if (std::unique_ptr<AudioDevice> sound = platform_->CreateAudioDevice())
+                world_->System<AudioSystem>().UseDevice(std::move(sound));
         return true;
     }
 

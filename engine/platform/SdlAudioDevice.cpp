@@ -36,6 +36,7 @@ bool SdlAudioDevice::Open(Mixer& mixer) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    mixer.SetHeard(true);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }

@@ -22,7 +22,7 @@ constexpr float kFrame = 1.0f / 60;
 AudioClip Clip(const char* name, double seconds) {
     AudioClip clip;
     clip.name = name;
-    clip.samples.assign(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0.25f);
+    clip.SetSamples(std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0.25f));
     return clip;
 }
 

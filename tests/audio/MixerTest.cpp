@@ -12,7 +12,7 @@ namespace {
 AudioClip Constant(float level, size_t frames) {
     AudioClip clip;
     clip.name = "constant";
-    clip.samples.assign(frames, level);
+    clip.SetSamples(std::vector<float>(frames, level));
     return clip;
 }
 
@@ -49,7 +49,7 @@ TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {
 TEST(Mixer, OneShotEndsLoopWraps) {
     Mixer mixer;
     AudioClip clip;
-    clip.samples = {0.1f, 0.2f, 0.3f};
+    clip.SetSamples({0.1f, 0.2f, 0.3f});
     engine::VoiceId once = mixer.Play(clip, 1, false);
     EXPECT_TRUE(mixer.IsPlaying(once));
     auto out = Pull(mixer, 5);
@@ -89,6 +89,38 @@ TEST(Mixer, FullPoolGivesTheOldestOneShotsPlaceNeverALoop) {
     EXPECT_FALSE(mixer.IsPlaying(oldest));
     EXPECT_TRUE(mixer.IsPlaying(newest));
     EXPECT_EQ(mixer.PlayingCount(), Mixer::kMaxVoices);
+}
+
+// Headless nobody hears the mix: the mixer only moves its voices on. They must stand exactly where
+// mixing would have left them, so turning the sound on mid-way continues each voice seamlessly.
+TEST(Mixer, AMixerNobodyHearsMovesItsVoicesOnAsMixingWould) {
+    std::vector<float> rising(1000);
+    for (size_t i = 0; i < rising.size(); ++i) rising[i] = static_cast<float>(i) / 4000.0f;
+    AudioClip ramp;
+    ramp.SetSamples(rising);
+    AudioClip shortRamp;
+    shortRamp.SetSamples(std::vector<float>(rising.begin(), rising.begin() + 300));
+    for (int frames : {1, 150, 299, 300, 700, 999, 1000, 2500}) {
+        Mixer heard, silent;
+        silent.SetHeard(false);
+        engine::VoiceId ids[2][3];
+        Mixer* both[2] = {&heard, &silent};
+        for (int m = 0; m < 2; ++m) {
+            ids[m][0] = both[m]->Play(ramp, 1, false);
+            ids[m][1] = both[m]->Play(shortRamp, 0.5f, true);
+            ids[m][2] = both[m]->Play(ramp, 1, true);
+            both[m]->SetVolume(ids[m][1], 1);  // a volume ramp under way
+        }
+        Pull(heard, frames / 2);
+        silent.Skip(frames / 2);
+        heard.Stop(ids[0][2]);
+        silent.Stop(ids[1][2]);
+        Pull(heard, frames - frames / 2);
+        silent.Skip(frames - frames / 2);
+        for (int v = 0; v < 3; ++v) EXPECT_EQ(heard.IsPlaying(ids[0][v]), silent.IsPlaying(ids[1][v])) << frames;
+        silent.SetHeard(true);
+        EXPECT_EQ(Pull(heard, 8), Pull(silent, 8)) << "after " << frames << " frames";
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(SdlAudioDevice, PlaysTheMixerOnItsOwnThread) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::AudioClip blip;
     blip.name = "sounds/blip";
-    blip.samples.assign(engine::AudioClip::kSampleRate / 20, 0.1f);
+    blip.SetSamples(std::vector<float>(engine::AudioClip::kSampleRate / 20, 0.1f));
     engine::World world;
     auto& audio = world.System<engine::AudioSystem>();
     ASSERT_TRUE(audio.UseDevice(std::make_unique<engine::SdlAudioDevice>()));

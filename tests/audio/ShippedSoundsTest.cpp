@@ -42,14 +42,14 @@ TEST_P(EveryDefinition, RendersCleanly) {
     std::string error;
     const AudioClip* clip = LoadShipped(GetParam(), &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_LT(Peak(clip->samples), 1.0f);
+    EXPECT_LT(Peak(clip->samples()), 1.0f);
     if (clip->loopSafe) {
-        Seam seam = MeasureSeam(clip->samples);
+        Seam seam = MeasureSeam(clip->samples());
         EXPECT_TRUE(seam.clean()) << "step " << seam.step << " (nearby " << seam.nearbyStep << "), bend " << seam.bend
                                   << " (nearby " << seam.nearbyBend << ")";
     } else {
-        EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
-        EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
+        EXPECT_LT(std::abs(clip->samples().front()), 0.01f);
+        EXPECT_LT(std::abs(clip->samples().back()), 0.01f);
     }
 }
 
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, NeededSound, testing::ValuesIn(kNeeded),
 TEST(ShippedSounds, MusicIsQuieterThanTheInstrumentLoops) {
     float quietestLoop = 1;
     for (const Needed& n : kNeeded)
-        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(LoadShipped(n.name)->samples));
-    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(LoadShipped(music)->samples), quietestLoop) << music;
+        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(LoadShipped(n.name)->samples()));
+    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(LoadShipped(music)->samples()), quietestLoop) << music;
 }
 
 // Not a check: DENTIST_SOUND_WAV_DIR=<folder> writes every sound there as WAV, to listen to them.
@@ -120,7 +120,7 @@ TEST(ShippedSounds, WritesWavFilesWhenAsked) {
     if (!dir) GTEST_SKIP() << "set DENTIST_SOUND_WAV_DIR to write the sounds as WAV files";
     std::filesystem::create_directories(dir);
     for (const std::string& name : DefinitionFiles())
-        EXPECT_TRUE(WriteWav(std::filesystem::path(dir) / (name + ".wav"), LoadShipped(name)->samples, AudioClip::kSampleRate));
+        EXPECT_TRUE(WriteWav(std::filesystem::path(dir) / (name + ".wav"), LoadShipped(name)->samples(), AudioClip::kSampleRate));
 }
 
 }  // namespace
