@@ -1,5 +1,6 @@
-// The cost of one frame while the bot brushes the blue patient's teeth: game logic, trigger areas,
-// tweens and animation, no drawing.
+// The cost of one frame while the bot works one instrument: brushing the blue patient's teeth,
+// and the busiest of the placing procedures, the orange patient's braces (brackets glued, wires
+// growing, teeth turning). Game logic, trigger areas, tweens and animation, no drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -17,43 +18,55 @@
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-bool Brushing() {
+struct Work {
+    int patient;
+    Configs::INSTRUMENT_TYPE kind;
+    bool held;  // only the frames in which the instrument is held count
+};
+constexpr Work kBrushing{0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH, true};
+constexpr Work kBraces{3, Configs::INSTRUMENT_TYPE::BRACES, false};
+
+bool Working(const Work& work) {
     if (!SceneController::Exists()) return false;
     Character* patient = SceneController::Instance()->_currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
-    return current && current->Type() == Configs::INSTRUMENT_TYPE::TOOTH_BRUSH && current->_isPicking;
+    return current && current->Type() == work.kind && (!work.held || current->_isPicking);
 }
 
-// A fresh game that has just started brushing.
-std::unique_ptr<engine::World> StartBrushing() {
+// A fresh game in which the bot has just started the work.
+std::unique_ptr<engine::World> StartWorking(const Work& work) {
     engine::SettingsStore::Get().Reset();
     SceneController::Reset();
     auto world = std::make_unique<engine::World>(1);
     std::vector<std::string> errors;
     world->System<engine::SceneManager>().LoadScene(0, errors);
-    for (int i = 0; i < 60 * 30 && !Brushing(); ++i) world->Step(kFrame);
+    for (int i = 0; i < 60 * 90 && !Working(work); ++i) world->Step(kFrame);
     return world;
 }
 
-void BM_BrushingFrame(benchmark::State& state) {
+void WorkFrames(benchmark::State& state, const Work& work) {
     engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
     std::string error;
     engine::ProjectSettings::Get().Load(error);
-    LaunchOptions::Get() = {.patient = 0, .autoplay = true, .treatments = 1};
-    auto world = StartBrushing();
-    if (!Brushing()) {
-        state.SkipWithError("the bot never started brushing");
+    LaunchOptions::Get() = {.patient = work.patient, .autoplay = true, .treatments = 1};
+    auto world = StartWorking(work);
+    if (!Working(work)) {
+        state.SkipWithError("the bot never started the work");
         return;
     }
     for (auto _ : state) {
         world->Step(kFrame);
-        if (!Brushing()) {
+        if (!Working(work)) {
             state.PauseTiming();
             world.reset();
-            world = StartBrushing();
+            world = StartWorking(work);
             state.ResumeTiming();
         }
     }
 }
+
+void BM_BrushingFrame(benchmark::State& state) { WorkFrames(state, kBrushing); }
+void BM_BracesFrame(benchmark::State& state) { WorkFrames(state, kBraces); }
 BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/render/OrthoView.h"
 
@@ -63,10 +62,14 @@ void Input::Drain() {
 }
 
 void Input::Step(FramePhase phase) {
+    // A touch cancelled by a capture ends for game code in the frame after the capture began.
+    if (phase == FramePhase::Triggers && cancelPending_) {
+        game_.up = true;
+        cancelPending_ = false;
+    }
     if (phase != FramePhase::EndOfFrame) return;
     raw_.down = raw_.up = raw_.back = changedThisFrame_ = false;
-    game_.down = game_.back = false;
-    game_.up = std::exchange(cancelPending_, false);
+    game_.down = game_.up = game_.back = false;
     Drain();
 }
 

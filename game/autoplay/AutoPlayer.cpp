@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/OrthoView.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -198,6 +199,8 @@ void AutoPlayer::Wait(InstrumentsController* current) {
         return;
     }
     if (now - stillSince_ < kSettleSeconds || !current->gameObject().activeInHierarchy()) return;
+    // A child takes only what it can see: a stage still waiting below the screen is not there yet.
+    if (!OnScreen(gesture->from)) return;
     pointer_ = gesture->from;
     pickedAt_ = now;
     step_ = current;
@@ -205,6 +208,12 @@ void AutoPlayer::Wait(InstrumentsController* current) {
     motion_ = gesture->motion;
     state_ = State::Holding;
     Point(pointer_, true, false);
+}
+
+bool AutoPlayer::OnScreen(Vec3 world) {
+    engine::Vec2 at = engine::OrthoView::Current().WorldToScreen({world.x, world.y});
+    return at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(engine::Screen::width()) &&
+           at.y <= static_cast<float>(engine::Screen::height());
 }
 
 void AutoPlayer::LetGo() {

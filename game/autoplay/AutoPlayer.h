@@ -40,6 +40,7 @@ private:
     engine::Button* CardButtonToTap();
     bool WantsRewardedAd() const;
     bool OnTop(engine::Button& button);
+    static bool OnScreen(engine::Vec3 world);
     void Tap(engine::Button& button);
     bool Home(SceneController& scene) const;
 

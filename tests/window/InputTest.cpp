@@ -79,6 +79,33 @@ TEST_F(InputTest, BackHoldsForOneFrame) {
     EXPECT_FALSE(input.backPressed());
 }
 
+TEST_F(InputTest, ACaptureCancelsTheGamesTouchAndHidesPressesAndBackUntilItEnds) {
+    int owner = 0, other = 0;
+    input.Press({10, 10});
+    EXPECT_EQ(Frame(), kPressed);
+    input.Capture(&owner);
+    EXPECT_FALSE(input.pointerHeld());
+    EXPECT_EQ(Frame(), kReleased) << "the touch the game followed ends, as a cancelled one";
+    input.Release({10, 10});
+    EXPECT_EQ(Frame(), kNothing);
+
+    input.Press({20, 20});
+    input.PressBack();
+    EXPECT_FALSE(input.backPressed());
+    EXPECT_TRUE(input.raw().back) << "the modal still hears back";
+    EXPECT_EQ(Frame(), kNothing);
+    EXPECT_TRUE(input.raw().held);
+    input.Capture(&other);
+    input.ReleaseCapture(&owner);
+    EXPECT_TRUE(input.captured()) << "a second owner still holds it";
+    input.ReleaseCapture(&other);
+    EXPECT_EQ(Frame(), kNothing) << "a touch that began under the capture stays the modal's";
+    input.Release({20, 20});
+    EXPECT_EQ(Frame(), kNothing);
+    input.Press({30, 30});
+    EXPECT_EQ(Frame(), kPressed);
+}
+
 TEST_F(InputTest, TheWorldPositionGoesThroughTheMainCamera) {
     input.Move({270, 960});
     EXPECT_EQ(input.pointerWorldPosition(), (Vec3{0, 5, 0})) << "default view";
