@@ -22,24 +22,7 @@ struct ExtractionTest : TreatmentWorld {
     BadTooth* Tooth(size_t i) { return pliers->_listBadTooth[i].get(); }
     engine::GameObject& Trash() { return scene->_trashTray->gameObject(); }
     // Takes the pliers from the tray and holds them at `at`.
-    void TakeTo(Vec3 at) {
-        auto& input = engine::Input::Get();
-        input.Press(Screen(pliers->transform().position()));
-        world->Step(kFrame);
-        ASSERT_EQ(scene->GetPickingInstrument(), pliers);
-        input.Move(Screen(at));
-        world->Step(kFrame);
-    }
-    // The pliers move in this frame; their sensor reports at the start of the next.
-    void MoveTo(Vec3 at) {
-        engine::Input::Get().Move(Screen(at));
-        world->Step(kFrame);
-        world->Step(kFrame);
-    }
-    void Release() {
-        engine::Input::Get().Release(Screen(pliers->transform().position()));
-        world->Step(kFrame);
-    }
+    void TakeTo(Vec3 at) { Hold(*pliers, at); }
     Vec3 Away() { return {0.3f, -2.0f, 0}; }  // inside the mouth, off every tooth
 };
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/platform/Input.h"
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/UMPManager.h"
@@ -66,6 +67,25 @@ struct TreatmentWorld : ::testing::Test {
             Seconds(3.0);  // the old stage has left the tray and the new one is up
         }
         ASSERT_EQ(patient->CurrentInstrument()->Type(), kind);
+    }
+    // Takes `instrument` from the tray and holds it at `at`.
+    void Hold(InstrumentsController& instrument, engine::Vec3 at) {
+        auto& input = engine::Input::Get();
+        input.Press(Screen(instrument.transform().position()));
+        world->Step(kFrame);
+        ASSERT_EQ(scene->GetPickingInstrument(), &instrument);
+        input.Move(Screen(at));
+        world->Step(kFrame);
+    }
+    // The held instrument moves in this frame; its sensor reports at the start of the next.
+    void MoveTo(engine::Vec3 at) {
+        engine::Input::Get().Move(Screen(at));
+        world->Step(kFrame);
+        world->Step(kFrame);
+    }
+    void Release() {
+        engine::Input::Get().Release(engine::Input::Get().pointerPosition());
+        world->Step(kFrame);
     }
     void TearDown() override {
         world.reset();
