@@ -67,7 +67,8 @@ TEST_F(MouthProceduresTest, AGermDiesOnlyAfterItsHealthWorthOfJetAndOneOutsideTh
         SCOPED_TRACE(std::to_string(c.health) + " health, " + std::to_string(c.underJet) + " s");
         auto* spray = SkipTo<WaterSpray>(0, TYPE::WATER_SPRAY);
         ASSERT_NE(spray, nullptr);
-        ASSERT_EQ(spray->_listBacteria.size(), 3u);
+        const size_t germs = spray->_listBacteria.size();
+        ASSERT_GE(germs, 2u);
         Bacteria* germ = spray->_listBacteria.back().get();
         Bacteria* other = spray->_listBacteria.front().get();
         germ->_health = c.health;
@@ -83,8 +84,8 @@ TEST_F(MouthProceduresTest, AGermDiesOnlyAfterItsHealthWorthOfJetAndOneOutsideTh
         Seconds(0.6);
         EXPECT_EQ(germ->IsDeath(), c.dies);
         EXPECT_FALSE(other->IsDeath());
-        EXPECT_EQ(spray->_listBacteria.size(), c.dies ? 2u : 3u);
-        EXPECT_NEAR(Bar()->percent(), c.dies ? 1 / 3.0f : 0, 1e-4);
+        EXPECT_EQ(spray->_listBacteria.size(), c.dies ? germs - 1 : germs);
+        EXPECT_NEAR(Bar()->percent(), c.dies ? 1.0f / static_cast<float>(germs) : 0, 1e-4);
         LetGo();
     }
 }

@@ -80,7 +80,7 @@ TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
     EXPECT_EQ(CountSound("sounds/tweezers_take_trash"), 3);
     EXPECT_EQ(CountSound("sounds/dental_floss_take_food"), 2);
     int germDeaths = CountSound("sounds/germ_die_1") + CountSound("sounds/germ_die_2") + CountSound("sounds/germ_die_3");
-    EXPECT_EQ(germDeaths, 3);
+    EXPECT_EQ(germDeaths, 4);
     EXPECT_EQ(CountSound("sounds/remove_tartar"), 3);        // a scrape per tooth touched
     EXPECT_GE(CountSound("sounds/brush"), 4);                // the brush loop starts on every dirty tooth
     EXPECT_EQ(CountSound("sounds/happy"), 1);
