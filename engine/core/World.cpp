@@ -43,7 +43,10 @@ GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     return obj;
 }
 
-void World::AddRoot(GameObject& obj) { roots_.push_back(&obj); }
+void World::AddRoot(GameObject& obj) {
+    ++sceneVersion_;
+    roots_.push_back(&obj);
+}
 
 void World::RemoveRoot(GameObject& obj) {
     // Searched from the back: teardown and scene loads remove the newest roots first.
@@ -73,6 +76,7 @@ void World::DestroySceneObjects() {
 // ---- activation ----------------------------------------------------------------------------
 
 void World::OnParentChanged(GameObject& obj) {
+    ++sceneVersion_;
     Transform* p = obj.transform().parent();
     RefreshActivation(obj, p ? p->gameObject().activeInHierarchy() : true);
 }
@@ -116,6 +120,7 @@ void World::EnableIfReady(Component& c) {
     if (!c.IsAlive() || !c.enabled_ || c.onEnableCalled_ || !c.gameObject_->activeInHierarchy_) return;
     if (&c == &c.gameObject_->transform()) return;
     c.onEnableCalled_ = true;
+    ++sceneVersion_;
     if (const ComponentType& type = c.componentType(); type.hasUpdate || type.hasLateUpdate) {
         c.updateSlot_ = static_cast<int>(behaviours_.size());
         behaviours_.push_back(&c);
@@ -127,6 +132,7 @@ void World::EnableIfReady(Component& c) {
 void World::Disable(Component& c) {
     if (!c.onEnableCalled_) return;
     c.onEnableCalled_ = false;
+    ++sceneVersion_;
     if (c.updateSlot_ >= 0) {
         behaviours_[static_cast<size_t>(c.updateSlot_)] = nullptr;
         ++behaviourGaps_;

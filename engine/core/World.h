@@ -63,6 +63,9 @@ public:
         return out;
     }
     GameObject* FindRoot(std::string_view name) const;
+    // Changes whenever objects are made, destroyed, moved in the hierarchy, activated or deactivated
+    // and components enabled or disabled: what FindObjectsOfType found holds while it stays the same.
+    unsigned long sceneVersion() const { return sceneVersion_; }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -126,6 +129,7 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> behaviours_;  // enabled components with a frame hook, in activation order; null slots are gaps
     size_t behaviourGaps_ = 0;
+    unsigned long sceneVersion_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<DelayedCall> delayedCalls_;

@@ -33,6 +33,7 @@ constexpr float kRubRadius = 0.12f;
 constexpr double kGiveUpSeconds = 60;
 constexpr double kRetrySeconds = 2.0;  // rubbing without effect this long: lift and try again
 constexpr double kLookSeconds = 0.6;  // real time a button must show before the bot taps it
+constexpr double kHiddenSeconds = 2.0;  // real time a button found covered is left alone
 // What the bot taps, most urgent first: take or decline the ad, close a popup, pick a patient.
 constexpr const char* kTakeAd = "OnClickReward";
 constexpr const char* kTapOrder[] = {"OnClickNoThanks", "OnClickClose", "OnClickCancel", "OnClickCharUI"};
@@ -134,20 +135,37 @@ bool AutoPlayer::WantsRewardedAd() const {
 }
 
 engine::Button* AutoPlayer::ButtonToTap() {
-    std::vector<engine::Button*> buttons = world_.FindObjectsOfType<engine::Button>();
+    // The buttons are looked up again only when the scene changed.
+    if (world_.sceneVersion() != buttonsVersion_ || !buttonsFound_) {
+        buttons_.clear();
+        for (engine::Button* b : world_.FindObjectsOfType<engine::Button>()) buttons_.emplace_back(b);
+        buttonsVersion_ = world_.sceneVersion();
+        buttonsFound_ = true;
+    }
+    double now = world_.time().unscaledTime;
+    std::erase_if(hidden_, [now](const Hidden& h) { return !h.button || h.until <= now; });
+    auto hidden = [this](const engine::Button* b) {
+        return std::any_of(hidden_.begin(), hidden_.end(), [b](const Hidden& h) { return h.button.get() == b; });
+    };
     std::vector<const char*> order(std::begin(kTapOrder), std::end(kTapOrder));
     if (WantsRewardedAd()) order.insert(order.begin(), kTakeAd);
     for (const char* method : order) {
         std::vector<engine::Button*> choices;
-        for (engine::Button* b : buttons) {
-            if (!b->IsInteractable() || !OnTop(*b)) continue;
+        for (const auto& ref : buttons_) {
+            engine::Button* b = ref.get();
+            if (!b || !b->IsInteractable() || hidden(b)) continue;
             for (const auto& call : b->onClick())
                 if (call.method == method) choices.push_back(b);
         }
         if (choices.empty()) continue;
-        if (engine::Button* kept = aimed_.get(); kept && std::find(choices.begin(), choices.end(), kept) != choices.end())
-            return kept;
-        return choices[static_cast<size_t>(world_.random().Range(0, static_cast<int>(choices.size())))];
+        engine::Button* kept = aimed_.get();
+        if (!kept || std::find(choices.begin(), choices.end(), kept) == choices.end())
+            return choices[static_cast<size_t>(world_.random().Range(0, static_cast<int>(choices.size())))];
+        // The one raycast: is the button about to be tapped the one on top there?
+        if (now - aimedSince_ < kLookSeconds || OnTop(*kept)) return kept;
+        hidden_.push_back({kept, now + kHiddenSeconds});
+        aimed_.reset();
+        return nullptr;
     }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 // go where the hand ends; on the reward screen it takes the rewarded ad every second treatment
 // when one is ready and declines it otherwise, and it closes any popup in its way. As a parent
 // would, it answers the consent card (a grown-up who agrees), closes each interstitial as soon as
-// its close button shows and waits out a rewarded ad's countdown before closing it. It taps only buttons it can see on top. It
+// its close button shows and waits out a rewarded ad's countdown before closing it. It taps only buttons it can see on top (one raycast, just before the tap). It
 // feeds the pointer between frames, as the platform does, quits once its treatments are done and
 // it is home again, and fails the run when nothing has moved on for a minute of game time.
 #include "engine/core/Math.h"
@@ -58,6 +58,15 @@ private:
     float lastPercent_ = -1;
     int finished_ = 0;
     int rewardedAdTakenAt_ = -1;  // finished treatments when the bot last asked for a rewarded ad
+    // Buttons in the scene as last found, and those found covered when about to be tapped.
+    struct Hidden {
+        engine::Ref<engine::Button> button;
+        double until;
+    };
+    std::vector<engine::Ref<engine::Button>> buttons_;
+    unsigned long buttonsVersion_ = 0;
+    bool buttonsFound_ = false;
+    std::vector<Hidden> hidden_;
     engine::Ref<engine::Button> aimed_;
     double aimedSince_ = 0;
     bool releasePending_ = false;
