@@ -22,8 +22,16 @@ DEFINE_COMPONENT(BigStep) {
 void BigStep::InitStep() {
     _smallStepId = 0;
     if (_isHasOtherMachine) ShowOtherMachine();
-    // The gum surgery and canker-sore layers arrive with their procedures; they darken the room.
-    if (_isToothSurgery || _isCankerSore) SceneController::Instance()->ShowBlackMask(true);
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene->_currentCharacter.get();
+    if (_isToothSurgery) {
+        if (patient) patient->ShowToothSurgery();
+        scene->ShowBlackMask(true);
+    }
+    if (_isCankerSore) {
+        if (patient) patient->ShowCankerSore();
+        scene->ShowBlackMask(true);
+    }
 }
 
 InstrumentsController* BigStep::GetNextStep() {

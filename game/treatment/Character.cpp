@@ -10,6 +10,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/mouth/rinse/Bacteria.h"
+#include "game/mouth/surgery/ToothSurgery.h"
 #include "game/services/FirebaseManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/treatment/AspectFactor.h"
@@ -22,8 +23,12 @@ using SOUND = Configs::SOUND_INDEX;
 DEFINE_COMPONENT(Character) {
     t.Field("_listAvatar", &Character::_listAvatar);
     t.Field("_teeth", &Character::_teeth);
+    t.Field("_needlePoints", &Character::_needlePoints);
     t.Field("_toothHole", &Character::_toothHole);
     t.Field("_bacterias", &Character::_bacterias);
+    t.Field("_toothSurgery", &Character::_toothSurgery);
+    t.Field("_cankerSoreStep", &Character::_cankerSoreStep);
+    t.Field("_pus", &Character::_pus);
     t.Field("_listBigStep", &Character::_listBigStep);
     t.Field("_stepManager", &Character::_stepManager);
     t.Method("EndGameEffect", &Character::EndGameEffect);
@@ -41,6 +46,8 @@ int IndexOf(const std::vector<engine::Ref<T>>& list, const T* item) {
 
 void Character::Start() {
     CheckScale();
+    // Before the plan loads, so that a first stage with a close-up can open it.
+    HideCloseUps();
     LoadStepInfo();
     ShowToothHole(false);
     if (engine::Transform* steps = _stepManager.get()) steps->gameObject().SetActive(false);
@@ -68,8 +75,9 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation (the needle points come with their procedure).
+    // Per-kind preparation of the small step.
     switch (instrument->Type()) {
+    case Configs::INSTRUMENT_TYPE::NEEDLE: ShowNeedlePoints(); break;
     case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
     case Configs::INSTRUMENT_TYPE::WATER_SPRAY: ShowBacterias(); break;
     case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;

@@ -1,6 +1,7 @@
 #pragma once
 // The patient: its mouth and the ordered plan of its treatment. It knows the current stage and
 // instrument, offers the next one when a small step is done, and starts the end after the last.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,14 +11,21 @@
 
 class BigStep;
 class InstrumentsController;
+class ToothSurgery;
 
 class Character final : public engine::Component {
     COMPONENT_TYPE(Character)
 public:
     std::vector<const engine::Sprite*> _listAvatar;
     engine::Ref<engine::Transform> _teeth;
+    engine::Ref<engine::Transform> _needlePoints;
     engine::Ref<engine::Transform> _toothHole;
     engine::Ref<engine::Transform> _bacterias;
+    engine::Ref<ToothSurgery> _toothSurgery;
+    engine::Ref<engine::GameObject> _cankerSoreStep;
+    // The surgery's cotton pads still in play: each adds itself and leaves when thrown away.
+    std::vector<engine::Ref<engine::Transform>> _listCotton;
+    engine::Ref<engine::Transform> _pus;
     int _numberCeramicTooth = 0;
     int _totalToothHole = 0;
     std::vector<engine::Ref<BigStep>> _listBigStep;
@@ -30,6 +38,12 @@ public:
     void DoneSmallStep();
     bool IsLastInstrument(const InstrumentsController* instrument) const;
     void ShowToothHole(bool isShow);
+    void ShowNeedlePoints();
+    // The close-ups over the darkened mouth: the gum surgery and the canker sores.
+    void ShowToothSurgery();
+    void OffToothSurgery();
+    void ShowCankerSore();
+    void OffCankerSore();
 
     // Implants and braces (CharacterPlacing.cpp).
     void CheckCeramicTooth();
@@ -51,6 +65,9 @@ private:
     void LogSmallStepEvent(bool isStart);
     void ActionNo1();
     void EndGameEffect();
+    void HideCloseUps();
+    // Grows a close-up from a dot, or shrinks it back and hides it.
+    void ZoomCloseUp(engine::GameObject& view, bool isShow, float seconds, std::function<void()> onShown);
 
     engine::Ref<BigStep> _curBigStep;
     engine::Ref<InstrumentsController> _curInstrument;

@@ -1,5 +1,6 @@
 #include "game/treatment/HandGesture.h"
 
+#include "game/mouth/antiseptic/Cotton.h"
 #include "game/mouth/debris/Tweezers.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/teeth/extraction/Pliers.h"
@@ -61,6 +62,23 @@ std::optional<HandGesture> ChooseHandGesture(SceneController& scene) {
                 if (braces->size() < 2) return std::nullopt;
                 return HandGesture{(*braces)[0], (*braces)[1], HandGesture::Motion::DragAndDrop};
             }
+            break;
+        case TYPE::COTTON: {
+            if (patient->_listCotton.empty()) break;
+            // A dirty pad goes to the bin; otherwise the first pad still in play soaks up the pus.
+            auto* pad = dynamic_cast<Cotton*>(current);
+            TrashTray* bin = scene._trashTray.get();
+            if (pad && pad->IsDone() && bin)
+                return HandGesture{tut[0], bin->transform().position(), HandGesture::Motion::DragAndDrop};
+            engine::Transform* first = patient->_listCotton.front().get();
+            if (pad && !pad->IsDone() && first && patient->_pus)
+                return HandGesture{first->position(), patient->_pus->position(), HandGesture::Motion::DragAndRub};
+            break;
+        }
+        case TYPE::MEDICAL_SPRAY:
+            // The cut to heal lies under the pus the pads soaked up.
+            if (engine::Transform* pus = patient->_pus.get())
+                return HandGesture{tut[0], pus->position(), HandGesture::Motion::DragAndRub};
             break;
         default:
             break;

@@ -88,6 +88,13 @@ TEST_F(ExtractionTest, PliersDroppedWhileHoldingKeepTheToothAndDroppedWhileRocki
     EXPECT_TRUE(pliers->_isOnTray);
     EXPECT_EQ(first->transform().parent(), &pliers->transform());
     EXPECT_TRUE(Trash().activeSelf());
+    // The guide hand then shows the way from the pliers to the trash tray.
+    engine::Transform& hand = *scene->_handTut.get();
+    Seconds(2.0);
+    ASSERT_TRUE(hand.gameObject().activeSelf());
+    EXPECT_NEAR(Vec3::Distance(hand.position(), pliers->transform().position()), 0, 1e-3);
+    Seconds(0.7 + 1.0);
+    EXPECT_NEAR(Vec3::Distance(hand.position(), Trash().transform().position()), 0, 0.05);
     // Touching the other bad tooth while one is held starts no rocking.
     TakeTo(Tooth(0)->transform().position());
     Seconds(1.5);

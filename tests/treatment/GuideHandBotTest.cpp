@@ -45,6 +45,7 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
         {1, TYPE::UV_LIGHT}, {1, TYPE::CREAM}, {1, TYPE::GRINDING_MACHINE}, {1, TYPE::XRAY},
         {0, TYPE::TWEEZERS}, {0, TYPE::DENTAL_FLOSS}, {0, TYPE::WATER_SPRAY}, {0, TYPE::WATER_EXTRACTION},
         {3, TYPE::SPRAYER_MACHINE}, {2, TYPE::PLIERS}, {2, TYPE::CERAMIC_TOOTH}, {3, TYPE::BRACES},
+        {3, TYPE::COTTON_SWAB}, {4, TYPE::NEEDLE}, {4, TYPE::KNIFE}, {4, TYPE::COTTON}, {4, TYPE::MEDICAL_SPRAY},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));

@@ -98,6 +98,25 @@ struct TreatmentWorld : ::testing::Test {
     }
     engine::Vec2 Screen(engine::Vec3 p) { return engine::OrthoView::Current().WorldToScreen({p.x, p.y}); }
     ProgressBar* Bar() { return scene->_progressBar.get(); }
+    template <class T>
+    T* Current() { return dynamic_cast<T*>(patient->CurrentInstrument()); }
+
+    // The finger down on a world point, then gliding through points, one stretch of `seconds` each
+    // with a step every frame, so that it passes over everything between.
+    void Press(engine::Vec3 at) {
+        engine::Input::Get().Press(Screen(at));
+        world->Step(kFrame);
+    }
+    void Glide(std::initializer_list<engine::Vec3> through, double seconds = 0.25) {
+        for (engine::Vec3 to : through) {
+            engine::Vec3 from = engine::Input::Get().pointerWorldPosition();
+            int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5));
+            for (int i = 1; i <= frames; ++i) {
+                engine::Input::Get().Move(Screen(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames))));
+                world->Step(kFrame);
+            }
+        }
+    }
     int Plays(const std::string& clip) {
         int n = 0;
         for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;

@@ -1,0 +1,92 @@
+#include "game/mouth/antiseptic/Cotton.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/data/TypeBuilder.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "game/frame/AudioManager.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/ProgressBar.h"
+#include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
+
+DEFINE_COMPONENT(Cotton) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_dirtyCotton", &Cotton::_dirtyCotton);
+    t.Field("_target", &Cotton::_target);
+    t.Field("_listOtherCotton", &Cotton::_listOtherCotton);
+}
+
+void Cotton::Awake() {
+    InstrumentsController::Awake();
+    if (Character* patient = SceneController::Instance()->_currentCharacter.get())
+        patient->_listCotton.emplace_back(&transform());
+}
+
+void Cotton::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    SceneController* scene = SceneController::Instance();
+    if (obj->CompareTag("Pus")) {
+        _currentPus = obj;
+        if (isGet && !_isDone) {
+            FadeOutEffect(obj->GetComponent<engine::SpriteRenderer>());
+            if (TrashTray* trash = scene->_trashTray.get()) trash->Show(true);
+        }
+    }
+    if (obj->CompareTag("TrashTray") && isGet && _isDone) {
+        if (Character* patient = scene->_currentCharacter.get())
+            std::erase_if(patient->_listCotton, [this](const engine::Ref<engine::Transform>& pad) { return pad.get() == &transform(); });
+        FlyToTrashTray(&obj->transform());
+    }
+}
+
+// The pad need not stay on the pus: once touched, it soaks it up in a second.
+void Cotton::FadeOutEffect(engine::SpriteRenderer* pus) {
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::SQUISH, 1);
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    _soak = tweens.NewSequence();
+    _soak.SetTarget(this);
+    if (engine::SpriteRenderer* dirt = _dirtyCotton.get()) _soak.Insert(0, engine::DOFade(tweens, *dirt, 1, 1));
+    engine::Ref<engine::SpriteRenderer> soaked(pus);
+    if (pus) _soak.Insert(0, engine::DOFade(tweens, *pus, 0, 1));
+    _soak.OnComplete([this, soaked] {
+        if (engine::SpriteRenderer* p = soaked.get())
+            SceneController::Instance()->ShowDoneStepEffect(p->transform().position(), 1);
+        _isDone = true;
+    });
+}
+
+void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
+    // The throw ends the drag: no drop, no flight back.
+    SceneController::Instance()->SetCurrentInstrumentNull();
+    _isPicking = false;
+    if (auto* area = GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);
+    transform().SetParent(trashTray, true);
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    engine::DOLocalMove(tweens, transform(), {0, 0, 0}, 0.7f).OnComplete([this] { LandInTrashTray(); });
+}
+
+void Cotton::LandInTrashTray() {
+    _isOnTrashTray = true;
+    SceneController* scene = SceneController::Instance();
+    Character* patient = scene->_currentCharacter.get();
+    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
+    // A spare pad thrown away after the cotton step is over counts for nothing.
+    if (current && current->Type() == Configs::INSTRUMENT_TYPE::COTTON) {
+        if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(0.5f, 0.5f);
+        engine::GameObject* pus = _currentPus.get();
+        auto* look = pus ? pus->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (look && look->color().a == 0) patient->DoneSmallStep();
+    }
+    Cotton* other = _listOtherCotton.empty() ? nullptr : _listOtherCotton[0].get();
+    if (!other || !other->IsDone() || other->_isOnTrashTray)
+        if (TrashTray* trash = scene->_trashTray.get()) trash->Show(false);
+}
+
+engine::Vec3 Cotton::GetTargetPos() {
+    if (engine::Transform* target = _target.get()) return target->position();
+    return {1, 1, 1};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The antiseptic spray: held over the cut it fades the cut away, 0.1 every 0.2 s, and once the cut
+// has healed the surgery close-up closes.
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class MedicalSpray final : public InstrumentsController {
+    COMPONENT_TYPE(MedicalSpray)
+public:
+    engine::Ref<engine::SkeletonAnimation> _anim;
+    // The mist at the nozzle, shown while spraying.
+    engine::Ref<engine::GameObject> _mist;
+
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _isDone; }
+    void HandleAnim(bool isAction);
+    void DisableEffect();
+
+private:
+    engine::Routine Action(engine::Ref<engine::SpriteRenderer> incision);
+    void OffToothSurgery();
+
+    bool _isDone = false;
+    engine::RoutineHandle _action;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// The scalpel of the gum surgery: once the injections are done it cuts the swelling in two strokes
+// down across the cut's two marks.
+#include <vector>
+
+#include "game/teeth/InstrumentsController.h"
+
+class ToothSurgery;
+
+class Knife final : public InstrumentsController {
+    COMPONENT_TYPE(Knife)
+public:
+    engine::Ref<ToothSurgery> _toothSurgery;
+    bool _isDone = false;
+    engine::Ref<engine::Transform> _target;
+
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _isDone; }
+    engine::Vec3 GetTargetPos() override;
+    // Tracks the second stroke: the start mark passed again, then the end mark.
+    void ListSensorHandle(engine::GameObject* sensor);
+
+private:
+    void Stroke(engine::GameObject* sensor, void (ToothSurgery::*step)());
+
+    std::vector<engine::Ref<engine::GameObject>> _listSensor;
+};

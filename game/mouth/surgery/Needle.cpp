@@ -1,0 +1,104 @@
+#include "game/mouth/surgery/Needle.h"
+
+#include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
+#include "game/mouth/surgery/NeedlePoint.h"
+#include "game/mouth/surgery/ToothSurgery.h"
+#include "game/teeth/TargetList.h"
+
+using ANIM = Configs::NEEDLE_ANIM_STATE;
+
+DEFINE_COMPONENT(Needle) {
+    t.Inherit<InstrumentsController>();
+    t.Field("_anim", &Needle::_anim);
+    t.Field("_listNeedlePoint", &Needle::_listNeedlePoint);
+    t.Field("_toothSurgery", &Needle::_toothSurgery);
+}
+
+namespace {
+constexpr int kFull = 100;
+constexpr int kDose = 10;
+constexpr float kDoseSeconds = 0.1f;
+}  // namespace
+
+void Needle::Awake() {
+    InstrumentsController::Awake();
+    _totalNeedlePoint = static_cast<int>(_listNeedlePoint.size());
+    ChangeAnim(ANIM::IDLE);
+}
+
+void Needle::Update() {
+    if (!_isInjecting && _percent < kFull) CheckGetMedical();
+}
+
+void Needle::ReceiveSensor(engine::GameObject* obj, bool isGet) {
+    if (!obj->CompareTag("NeedlePoint")) return;
+    auto* point = obj->GetComponent<NeedlePoint>();
+    if (!point) return;
+    point->_needle = this;
+    if (isGet) {
+        _isInjecting = true;
+        if (point->GetNeedlePointDone() || _percent <= 0) return;
+        AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::INJECTION_NEEDLE, 1);
+        _inject.Stop();
+        _inject = StartCoroutine(Inject(point));
+        ChangeAnim(ANIM::INJECT);
+        return;
+    }
+    _isInjecting = false;
+    _inject.Stop();
+    _inject = {};
+    // The plunger stops where it is.
+    SetAnimSpeed(0);
+}
+
+engine::Routine Needle::Inject(engine::Ref<NeedlePoint> point) {
+    co_await engine::WaitForSeconds(kDoseSeconds);
+    NeedlePoint* target = point.get();
+    if (!target) co_return;
+    _percent -= kDose;
+    target->GetMedical();
+    if (_percent > 0 && !target->GetNeedlePointDone() && _isPicking) _inject = StartCoroutine(Inject(point));
+}
+
+void Needle::CheckGetMedical() {
+    if (_percent >= kFull) return;
+    _percent = kFull;
+    SetAnimSpeed(1);
+    ChangeAnim(ANIM::UNINJECT);
+}
+
+void Needle::HandleNeedlePoint(NeedlePoint* point) { TreatTarget(_listNeedlePoint, point, _totalNeedlePoint, 0.4f); }
+
+void Needle::HandleToothSurgery() {
+    ToothSurgery* surgery = _toothSurgery.get();
+    if (surgery && IsComplete()) surgery->Step1();
+}
+
+engine::Vec3 Needle::GetTargetPos() { return LastTargetPos(_listNeedlePoint); }
+
+void Needle::ChangeAnim(ANIM state) {
+    engine::SkeletonAnimation* anim = _anim.get();
+    if (!anim) return;
+    switch (state) {
+        case ANIM::IDLE:
+            anim->state().SetAnimation(0, "idle", false);
+            break;
+        case ANIM::INJECT:
+            // From the top with a full syringe; a paused push goes on.
+            if (_percent == kFull)
+                anim->state().SetAnimation(0, "bom", false);
+            else
+                SetAnimSpeed(1);
+            break;
+        case ANIM::UNINJECT:
+            anim->state().SetAnimation(0, "hut", false);
+            break;
+    }
+}
+
+void Needle::SetAnimSpeed(float timeScale) {
+    engine::SkeletonAnimation* anim = _anim.get();
+    if (!anim) return;
+    if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = timeScale;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The injection needle: a full syringe gives ten doses, one every 0.1 s while it touches a point,
+// and refills as soon as it leaves. Its last point opens the surgery's cut.
+#include <vector>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/teeth/InstrumentsController.h"
+
+class NeedlePoint;
+class ToothSurgery;
+
+class Needle final : public InstrumentsController {
+    COMPONENT_TYPE(Needle)
+public:
+    engine::Ref<engine::SkeletonAnimation> _anim;
+    std::vector<engine::Ref<NeedlePoint>> _listNeedlePoint;
+    engine::Ref<ToothSurgery> _toothSurgery;
+
+    void Awake() override;
+    void Update() override;
+    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
+    bool IsComplete() const override { return _listNeedlePoint.empty(); }
+    engine::Vec3 GetTargetPos() override;
+    // Refills the syringe.
+    void CheckGetMedical();
+    void HandleNeedlePoint(NeedlePoint* point);
+    void HandleToothSurgery();
+
+    int percent() const { return _percent; }
+
+protected:
+    void OnReturned() override { CheckGetMedical(); }
+
+private:
+    engine::Routine Inject(engine::Ref<NeedlePoint> point);
+    void ChangeAnim(Configs::NEEDLE_ANIM_STATE state);
+    void SetAnimSpeed(float timeScale);
+
+    engine::RoutineHandle _inject;
+    int _percent = 100;
+    int _totalNeedlePoint = 0;
+    bool _isInjecting = false;
+};

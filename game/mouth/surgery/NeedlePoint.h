@@ -1,0 +1,32 @@
+#pragma once
+// A place on the gum that takes ten doses from the needle; its marker pulses until it is done.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
+
+class Needle;
+
+class NeedlePoint final : public engine::Component {
+    COMPONENT_TYPE(NeedlePoint)
+public:
+    engine::Ref<engine::Transform> _needleImg;
+    bool _isSurgery = false;
+    engine::Ref<Needle> _needle;
+    // Medicine still to receive.
+    int _percent = 100;
+
+    bool GetNeedlePointDone() const { return _isDone; }
+
+    void Awake() override;
+    void ShowEffect(bool isShow);
+    // One dose.
+    void GetMedical();
+    void DoneNeedle();
+
+private:
+    void Pulse();
+
+    engine::Vec3 _defaultScale{1, 1, 1};
+    bool _isDone = false;
+    engine::Sequence _sequence;
+};
