@@ -1,6 +1,7 @@
 // The cost of one frame while the bot works one instrument: brushing the blue patient's teeth,
-// and the busiest of the placing procedures, the orange patient's braces (brackets glued, wires
-// growing, teeth turning). Game logic, trigger areas, tweens and animation, no drawing.
+// the busiest of the placing procedures, the orange patient's braces (brackets glued, wires
+// growing, teeth turning), and the green patient's drilling and polishing. Game logic, trigger
+// areas, tweens and animation, no drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -25,6 +26,10 @@ struct Work {
 };
 constexpr Work kBrushing{0, Configs::INSTRUMENT_TYPE::TOOTH_BRUSH, true};
 constexpr Work kBraces{3, Configs::INSTRUMENT_TYPE::BRACES, false};
+// The busiest tooth repairs: the drill ticks every 0.05 s with its whine and jiggle, the polisher
+// fades two overlays every 0.2 s while it spins.
+constexpr Work kDrilling{1, Configs::INSTRUMENT_TYPE::DRILL, true};
+constexpr Work kPolishing{1, Configs::INSTRUMENT_TYPE::GRINDING_MACHINE, true};
 
 bool Working(const Work& work) {
     if (!SceneController::Exists()) return false;
@@ -67,6 +72,10 @@ void WorkFrames(benchmark::State& state, const Work& work) {
 
 void BM_BrushingFrame(benchmark::State& state) { WorkFrames(state, kBrushing); }
 void BM_BracesFrame(benchmark::State& state) { WorkFrames(state, kBraces); }
+void BM_DrillingFrame(benchmark::State& state) { WorkFrames(state, kDrilling); }
+void BM_PolishingFrame(benchmark::State& state) { WorkFrames(state, kPolishing); }
 BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrillingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PolishingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

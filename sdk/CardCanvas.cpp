@@ -46,12 +46,13 @@ engine::Text* CardCanvas::Label(engine::GameObject& parent, const std::string& n
 }
 
 engine::Button* CardCanvas::NewButton(engine::GameObject& parent, const std::string& name, const Place& place,
-                                      const std::string& label, engine::Color color, std::function<void()> onClick) {
+                                      const std::string& label, engine::Color color, std::function<void()> onClick,
+                                      float labelSize) {
     engine::Image* face = Panel(parent, name, place, color);
     auto* button = face->gameObject().AddComponent<engine::Button>();
     button->SetTransition(engine::ButtonTransition::Scale);
     button->AddListener(std::move(onClick));
-    Label(face->gameObject(), "Label", {}, label, 56, {1, 1, 1, 1});
+    Label(face->gameObject(), "Label", {}, label, labelSize, {1, 1, 1, 1});
     return button;
 }
 

@@ -49,7 +49,8 @@ public:
                                const std::string& text, float size, engine::Color color);
     // A coloured button with a centred label; the label's text reads as the button's.
     static engine::Button* NewButton(engine::GameObject& parent, const std::string& name, const Place& place,
-                                     const std::string& label, engine::Color color, std::function<void()> onClick);
+                                     const std::string& label, engine::Color color, std::function<void()> onClick,
+                                     float labelSize = 56);
     // A rect of `size` whose centre is `centre` from its parent's centre.
     static Place Centred(engine::Vec2 centre, engine::Vec2 size);
 };

@@ -83,6 +83,8 @@ void AutoPlayer::Step(engine::FramePhase phase) {
         Tap(*button);
         return;
     }
+    // A card still counting down: a grown-up waits for it, touching nothing.
+    if (world_.System<engine::Input>().captured()) return;
     Character* patient = scene->_currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
     ProgressBar* bar = scene->_progressBar.get();

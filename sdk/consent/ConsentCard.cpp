@@ -44,7 +44,7 @@ void ConsentCard::Build() {
         int index = digit == 0 ? 10 : digit - 1;
         engine::Vec2 centre{(static_cast<float>(index % 3) - 1) * 260, -150 - static_cast<float>(index / 3) * 200};
         CardCanvas::NewButton(check, "Digit" + std::to_string(digit), CardCanvas::Centred(centre, {220, 160}),
-                              std::to_string(digit), kKey, [this, digit] { TypeDigit(digit); });
+                              std::to_string(digit), kKey, [this, digit] { TypeDigit(digit); }, 84);
     }
 
     engine::GameObject& question = CardCanvas::Panel(root, "Consent", {}, {0, 0, 0, 0})->gameObject();

@@ -136,6 +136,7 @@ TEST_F(BracesTest, ABracketGluesOnlyOnItsShapeAndAFreshOneTakesItsTrayPlace) {
 
     Braces* bracket = Bracket(wanted);
     Vec3 home = bracket->transform().position();
+    Vec3 size = bracket->transform().localScale();
     Carry(home, tooth->transform().position());
     ASSERT_TRUE(tooth->_isHasBraces);
     EXPECT_EQ(bracket->transform().parent(), &tooth->transform());
@@ -150,6 +151,11 @@ TEST_F(BracesTest, ABracketGluesOnlyOnItsShapeAndAFreshOneTakesItsTrayPlace) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, bracket);
     EXPECT_NEAR(Vec3::Distance(fresh->transform().position(), home), 0, 1e-3);
+    EXPECT_NEAR(Vec3::Distance(fresh->transform().localScale(), size), 0, 1e-3);
+    Carry(home, {0, -2.2f, 0});  // dropped beside the mouth, it flies back in its tray size
+    Seconds(0.4);
+    EXPECT_NEAR(Vec3::Distance(fresh->transform().position(), home), 0, 1e-3);
+    EXPECT_NEAR(Vec3::Distance(fresh->transform().localScale(), size), 0, 1e-3);
     EXPECT_EQ(OnTray().size(), 3u);
 
     // A tooth that has its bracket takes no other, not even one of its shape.

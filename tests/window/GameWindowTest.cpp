@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -169,12 +170,16 @@ TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
     }
     auto held = screen->Grab();
     Mouse({"mouseup", "1"});
-    std::this_thread::sleep_for(1500ms);
-    auto back = screen->Grab();
-    ASSERT_TRUE(held && back);
+    ASSERT_TRUE(held);
     double away = Difference(*resting, *held, kBrushOnTray, 60);
-    double returned = Difference(*resting, *back, kBrushOnTray, 60);
     EXPECT_GT(away, 20) << "the brush did not leave the tray";
+    // A loaded machine runs the flight slowly, and the guide hand may pass over the tray: the
+    // closest look within a few seconds counts.
+    double returned = away;
+    for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until && returned >= away / 2;) {
+        std::this_thread::sleep_for(250ms);
+        if (auto back = screen->Grab()) returned = std::min(returned, Difference(*resting, *back, kBrushOnTray, 60));
+    }
     EXPECT_LT(returned, away / 2) << "the brush did not come back to the tray";
 
     // Back, then yes on the warning: home again, the treatment abandoned.

@@ -25,3 +25,21 @@ void BadTooth::FlyToTrashTray() {
         if (TrashTray* trash = SceneController::Instance()->_trashTray.get()) trash->Show(false);
     });
 }
+
+void BadTooth::Wobble(bool isOn) {
+    if (_isWobbling) {
+        _wobble.Kill();
+        engine::Vec3 e = transform().localEulerAngles();
+        transform().SetLocalEulerAngles({e.x, e.y, _restAngle});
+    }
+    _isWobbling = isOn;
+    if (!isOn) return;
+    _restAngle = transform().localEulerAngles().z;
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
+    _wobble = tweens.NewSequence();
+    _wobble.SetTarget(this);
+    // Side to side in step with the pliers' one-second rocking.
+    for (float angle : {7.0f, -7.0f, 7.0f, -7.0f})
+        _wobble.Append(engine::DOLocalRotate(tweens, transform(), _restAngle + angle, 0.25f).SetEase(engine::Ease::InOutSine));
+    _wobble.OnComplete([this] { Wobble(false); });
+}

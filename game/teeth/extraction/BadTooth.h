@@ -1,5 +1,6 @@
 #pragma once
 // A tooth beyond repair: pulled by the pliers, then dropped in the trash tray, where it glides in.
+#include "engine/tween/Sequence.h"
 #include "game/teeth/ToothController.h"
 
 class Pliers;
@@ -14,4 +15,11 @@ public:
 
     void SetPliers(Pliers* pliers) { _pliers = pliers; }
     void FlyToTrashTray();
+    // The tooth rocks in the gum while the pliers work it loose (true), or rests again (false).
+    void Wobble(bool isOn);
+
+private:
+    engine::Sequence _wobble;
+    bool _isWobbling = false;
+    float _restAngle = 0;
 };

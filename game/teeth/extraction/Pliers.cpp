@@ -43,7 +43,7 @@ void Pliers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
             // A second sensor or a touch again on the tooth being rocked changes nothing.
             if (!_currentBadTooth && bad != _eddyTooth.get()) {
                 // Sliding onto a neighbour restarts the rocking there: one tooth at a time.
-                _checkEddy.Stop();
+                DiscardAction();
                 _eddyTooth = bad;
                 _checkEddy = StartCoroutine(CheckEddy(bad));
             }
@@ -57,6 +57,7 @@ void Pliers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
 }
 
 void Pliers::DiscardAction() {
+    if (BadTooth* rocked = _eddyTooth.get()) rocked->Wobble(false);
     _checkEddy.Stop();
     _checkEddy = {};
     _eddyTooth.reset();
@@ -68,10 +69,12 @@ engine::Routine Pliers::CheckEddy(engine::Ref<BadTooth> badTooth) {
     co_await engine::WaitForSeconds(0.1);
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::PLIER, 1);
     ChangeAnim(Configs::PLIERS_ANIM_STATE::EDDY);
+    if (BadTooth* tooth = badTooth.get()) tooth->Wobble(true);
     co_await engine::WaitForSeconds(_timeAnimDone);
     _checkEddy = {};
     _eddyTooth.reset();
     if (BadTooth* tooth = badTooth.get()) {
+        tooth->Wobble(false);
         HoldBadTooth(tooth);
         SceneController::Instance()->ShowTrashTray(true);
     }
