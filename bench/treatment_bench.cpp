@@ -1,7 +1,8 @@
 // The cost of one frame while the bot works one instrument: brushing the blue patient's teeth,
 // the busiest of the placing procedures, the orange patient's braces (brackets glued, wires
-// growing, teeth turning), and the green patient's drilling and polishing. Game logic, trigger
-// areas, tweens and animation, no drawing.
+// growing, teeth turning), the green patient's drilling and polishing, and the yellow patient's
+// gum surgery in its close-up: the needle among its pulsing points, the antiseptic spray fading the
+// cut under its mist. Game logic, trigger areas, tweens and animation, no drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,6 +31,8 @@ constexpr Work kBraces{3, Configs::INSTRUMENT_TYPE::BRACES, false};
 // fades two overlays every 0.2 s while it spins.
 constexpr Work kDrilling{1, Configs::INSTRUMENT_TYPE::DRILL, true};
 constexpr Work kPolishing{1, Configs::INSTRUMENT_TYPE::GRINDING_MACHINE, true};
+constexpr Work kInjecting{4, Configs::INSTRUMENT_TYPE::NEEDLE, true};
+constexpr Work kHealing{4, Configs::INSTRUMENT_TYPE::MEDICAL_SPRAY, true};
 
 bool Working(const Work& work) {
     if (!SceneController::Exists()) return false;
@@ -78,4 +81,8 @@ BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DrillingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PolishingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void BM_SurgeryNeedleFrame(benchmark::State& state) { WorkFrames(state, kInjecting); }
+void BM_SurgerySprayFrame(benchmark::State& state) { WorkFrames(state, kHealing); }
+BENCHMARK(BM_SurgeryNeedleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SurgerySprayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace

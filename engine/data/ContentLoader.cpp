@@ -38,7 +38,7 @@ public:
             for (auto& [key, value] : node.items()) {
                 static const char* known[] = {"name", "id", "tag", "layer", "active", "position", "rotation",
                                               "scale", "components", "children"};
-                if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) ==
+                if (std::find_if(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }) ==
                     std::end(known))
                     ctx.Error("unknown key \"" + key + "\"");
             }
@@ -89,7 +89,7 @@ private:
         for (auto& [key, value] : node.items()) {
             static const char* known[] = {"prefab", "name", "id", "tag", "layer", "active", "position", "rotation",
                                           "scale", "children", "overrides"};
-            if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return key == k; }) == std::end(known))
+            if (std::find_if(std::begin(known), std::end(known), [&key = key](const char* k) { return key == k; }) == std::end(known))
                 FieldContext(outer, errors_, path).Error("unknown key \"" + key + "\"");
         }
         return obj;
@@ -167,7 +167,7 @@ private:
             return;
         }
         for (auto& [key, value] : fields.items()) {
-            if (std::find_if(skip.begin(), skip.end(), [&](const char* s) { return key == s; }) != skip.end()) continue;
+            if (std::find_if(skip.begin(), skip.end(), [&key = key](const char* s) { return key == s; }) != skip.end()) continue;
             FieldContext at = ctx.Child("." + key);
             const ComponentType::Field* f = comp.componentType().FindField(key);
             if (!f) {

@@ -124,7 +124,7 @@ bool SettingsStore::Flush() {
 
 bool SettingsStore::WriteFile(std::string& why) {
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [key, v] : values_) std::visit([&](const auto& x) { j[key] = x; }, v);
+    for (const auto& [key, v] : values_) std::visit([&j, &key = key](const auto& x) { j[key] = x; }, v);
     // Keys and strings came from a parsed file or from the game, so they are valid UTF-8; replace
     // anything else rather than fail the save.
     std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

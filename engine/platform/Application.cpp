@@ -9,10 +9,9 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
-#include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/platform/QuitSignals.h"
-#include "engine/platform/WindowBackend.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
@@ -87,7 +86,7 @@ public:
         }
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
 
-        if (options_.headless) platform_ = std::make_unique<HeadlessBackend>(!options_.screenshot.empty());
+        if (options_.headless) platform_ = CreateHeadlessBackend(!options_.screenshot.empty());
         else platform_ = CreateWindowBackend();
         if (!platform_->Open(error)) {
             Application::Fail(error);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/PlatformBackends.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -29,5 +30,7 @@ bool HeadlessBackend::Open(std::string& error) {
 void HeadlessBackend::Vibrate() { spdlog::info("Vibrate"); }
 
 void HeadlessBackend::OpenURL(const std::string& url) { spdlog::info("Open URL {} (headless: not opened)", url); }
+
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing) { return std::make_unique<HeadlessBackend>(drawing); }
 
 }  // namespace engine

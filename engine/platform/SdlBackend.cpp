@@ -9,7 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/UrlOpener.h"
-#include "engine/platform/WindowBackend.h"
+#include "engine/platform/PlatformBackends.h"
 #include "engine/render/Screen.h"
 
 namespace engine {

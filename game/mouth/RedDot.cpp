@@ -19,8 +19,3 @@ void RedDot::Pulse() {
     _sequence.Append(engine::DOScale(tweens, transform(), engine::Vec3{1, 1, 1}, 0.2f).SetEase(engine::Ease::OutSine));
     _sequence.OnComplete([this] { Pulse(); });
 }
-
-void RedDot::DiscardEffect() {
-    _sequence.Kill();
-    engine::DOScale(gameObject().world().System<engine::TweenManager>(), transform(), engine::Vec3{1, 1, 1}, 0.01f);
-}

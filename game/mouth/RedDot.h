@@ -7,8 +7,6 @@ class RedDot final : public engine::Component {
     COMPONENT_TYPE(RedDot)
 public:
     void Awake() override;
-    // Stops the pulse and settles back to its size.
-    void DiscardEffect();
 
 private:
     void Pulse();

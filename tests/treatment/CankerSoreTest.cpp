@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "TreatmentWorld.h"
-#include "game/mouth/RedDot.h"
 #include "game/mouth/cankersores/CankerSore.h"
 #include "game/mouth/cankersores/CottonSwab.h"
 
@@ -48,10 +47,6 @@ TEST_F(CankerSoreTest, ASoreTakesTheGelOnceAndFadesOnItsOwn) {
     EXPECT_EQ(Plays("sounds/apply_gel") - gel, 1);
     EXPECT_NEAR(Bar()->percent(), 1.0f / 3, 1e-4);
     EXPECT_EQ(swab->GetTargetPos(), At(1));  // the hand moves on to the next sore
-    // The gel calms the sore's throb.
-    engine::Transform& throb = sores[2]->_redDot->transform();
-    Seconds(0.1);
-    EXPECT_NEAR(throb.localScale().x, 1, 1e-4);
 
     // Dabbing it again does nothing.
     Glide({kSide, At(2)});

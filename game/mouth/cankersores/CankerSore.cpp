@@ -7,14 +7,12 @@
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/mouth/RedDot.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(CankerSore) {
     t.Field("_medical", &CankerSore::_medical);
     t.Field("_cankerSore", &CankerSore::_cankerSore);
-    t.Field("_redDot", &CankerSore::_redDot);
     t.Method("Hiden", &CankerSore::Hiden);
 }
 
@@ -27,7 +25,6 @@ void CankerSore::Awake() {
 
 void CankerSore::GetMedical() {
     _isDone = true;
-    if (RedDot* dot = _redDot.get()) dot->DiscardEffect();
     engine::SpriteRenderer* gel = _medical.get();
     if (!gel) return;
     gel->gameObject().SetActive(true);

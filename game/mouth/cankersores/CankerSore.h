@@ -3,7 +3,6 @@
 // shrink and fade away on their own. The last sore of the close-up to fade closes it.
 #include "engine/render/SpriteRenderer.h"
 
-class RedDot;
 
 class CankerSore final : public engine::Component {
     COMPONENT_TYPE(CankerSore)
@@ -11,8 +10,6 @@ public:
     bool _isDone = false;
     engine::Ref<engine::SpriteRenderer> _medical;
     engine::Ref<engine::Transform> _cankerSore;
-    // The throb of the sore, calmed by the gel (optional).
-    engine::Ref<RedDot> _redDot;
 
     void Awake() override;
     // Spreads the gel; the sore fades 0.4 s after the gel has grown.

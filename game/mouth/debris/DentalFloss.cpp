@@ -22,7 +22,7 @@ void DentalFloss::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet || !obj->CompareTag("Food")) return;
     auto* food = obj->GetComponent<Food>();
     // A bit still jumping out is touched again when the floss wiggles: it counts once.
-    if (!food || std::ranges::find(_listFood, food, [](const engine::Ref<Food>& f) { return f.get(); }) == _listFood.end())
+    if (!food || std::none_of(_listFood.begin(), _listFood.end(), [food](const engine::Ref<Food>& f) { return f.get() == food; }))
         return;
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::DENTAL_FLOSS_TAKE_FOOD, 1);
     food->ShowEffect();

@@ -1,0 +1,14 @@
+#pragma once
+// The platforms a run can have. On the desktop: SDL's window, or headless (an offscreen SDL window when
+// a screenshot is wanted). In the browser build the page's canvas is both, as a page always shows the game.
+#include <memory>
+
+#include "engine/platform/PlatformBackend.h"
+
+namespace engine {
+
+std::unique_ptr<PlatformBackend> CreateWindowBackend();
+// `drawing`: a screenshot will be taken, so frames must be drawable.
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing);
+
+}  // namespace engine
