@@ -5,6 +5,7 @@
 // cut under its mist. Game logic, trigger areas, tweens and animation, no drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -73,16 +74,22 @@ void WorkFrames(benchmark::State& state, const Work& work) {
     }
 }
 
+// The least of the repetitions beside the median: the noisy machine only ever adds time.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+void Repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
+}
+
 void BM_BrushingFrame(benchmark::State& state) { WorkFrames(state, kBrushing); }
 void BM_BracesFrame(benchmark::State& state) { WorkFrames(state, kBraces); }
 void BM_DrillingFrame(benchmark::State& state) { WorkFrames(state, kDrilling); }
 void BM_PolishingFrame(benchmark::State& state) { WorkFrames(state, kPolishing); }
-BENCHMARK(BM_BrushingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BracesFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrillingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PolishingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BrushingFrame)->Apply(Repeated);
+BENCHMARK(BM_BracesFrame)->Apply(Repeated);
+BENCHMARK(BM_DrillingFrame)->Apply(Repeated);
+BENCHMARK(BM_PolishingFrame)->Apply(Repeated);
 void BM_SurgeryNeedleFrame(benchmark::State& state) { WorkFrames(state, kInjecting); }
 void BM_SurgerySprayFrame(benchmark::State& state) { WorkFrames(state, kHealing); }
-BENCHMARK(BM_SurgeryNeedleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SurgerySprayFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SurgeryNeedleFrame)->Apply(Repeated);
+BENCHMARK(BM_SurgerySprayFrame)->Apply(Repeated);
 }  // namespace

@@ -82,7 +82,7 @@ private:
         }
         IdScope inner;
         inner.file = prefab->file;
-        GameObject* obj = BuildNode(prefab->root, parent, inner, "", depth + 1);
+        GameObject* obj = BuildNode(*prefab->root, parent, inner, "", depth + 1);
         if (!obj) return nullptr;
         ResolveDeferred(inner);
         if (auto o = node.find("overrides"); o != node.end()) ApplyOverrides(*obj, *o, FieldContext(outer, errors_, path + ".overrides"));
@@ -233,7 +233,7 @@ bool RootActiveFlag(const json& node) {
     auto v = node.find("active");
     if (v != node.end() && v->is_boolean()) return v->get<bool>();
     if (auto p = node.find("prefab"); p != node.end() && p->is_string()) {
-        if (const Prefab* prefab = Resources::Get().Load<Prefab>(p->get<std::string>())) return RootActiveFlag(prefab->root);
+        if (const Prefab* prefab = Resources::Get().Load<Prefab>(p->get<std::string>())) return RootActiveFlag(*prefab->root);
     }
     return true;
 }
@@ -246,14 +246,14 @@ GameObject* ContentLoader::Instantiate(const Prefab& prefab, Transform* parent, 
     Builder builder(world, errors);
     IdScope scope;
     scope.file = prefab.file;
-    GameObject* obj = builder.BuildNode(prefab.root, nullptr, scope, "", 0);
+    GameObject* obj = builder.BuildNode(*prefab.root, nullptr, scope, "", 0);
     if (obj) builder.ResolveDeferred(scope);
     if (errors.size() != before) {
         world.Destroy(obj);
         return nullptr;
     }
     if (parent) obj->transform().SetParent(parent, false);
-    obj->SetActive(RootActiveFlag(prefab.root));
+    obj->SetActive(RootActiveFlag(*prefab.root));
     return obj;
 }
 
@@ -315,7 +315,7 @@ bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vect
     Builder builder(world, errors);
     IdScope scope;
     scope.file = prefab->file;
-    GameObject* obj = builder.BuildNode(prefab->root, nullptr, scope, "", 0);
+    GameObject* obj = builder.BuildNode(*prefab->root, nullptr, scope, "", 0);
     if (obj) builder.ResolveDeferred(scope);
     world.Destroy(obj);
     return errors.size() == before;

@@ -2,8 +2,11 @@
 // How a field of each C++ type is read from content JSON. Numbers, strings, enums (by number or by
 // name), vectors, colours, references to objects and components of the same file, assets by path,
 // and lists of any of these.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -22,90 +25,60 @@ std::string JsonTypeName(const nlohmann::json& j);
 // "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with components 0..1.
 bool ParseColor(const nlohmann::json& j, Color& out);
 
+// The plain kinds are read in FieldCodec.cpp, so that a component's source does not compile the
+// JSON library; the templates below reach the JSON only through the functions declared here.
 template <>
 struct FieldCodec<bool> {
-    static bool Set(bool& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_boolean()) return out = j.get<bool>(), true;
-        if (j.is_number_integer()) return out = j.get<long long>() != 0, true;
-        ctx.Error("expected a boolean, got " + JsonTypeName(j));
-        return false;
-    }
+    static bool Set(bool& out, const nlohmann::json& j, const FieldContext& ctx);
 };
-
 template <>
 struct FieldCodec<int> {
-    static bool Set(int& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_number_integer()) return out = j.get<int>(), true;
-        ctx.Error("expected an integer, got " + JsonTypeName(j));
-        return false;
-    }
+    static bool Set(int& out, const nlohmann::json& j, const FieldContext& ctx);
 };
-
-template <class F>
-struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
-    static bool Set(F& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_number()) return out = j.get<F>(), true;
-        ctx.Error("expected a number, got " + JsonTypeName(j));
-        return false;
-    }
+template <>
+struct FieldCodec<float> {
+    static bool Set(float& out, const nlohmann::json& j, const FieldContext& ctx);
 };
-
+template <>
+struct FieldCodec<double> {
+    static bool Set(double& out, const nlohmann::json& j, const FieldContext& ctx);
+};
 template <>
 struct FieldCodec<std::string> {
-    static bool Set(std::string& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_string()) return out = j.get<std::string>(), true;
-        ctx.Error("expected a string, got " + JsonTypeName(j));
-        return false;
-    }
+    static bool Set(std::string& out, const nlohmann::json& j, const FieldContext& ctx);
 };
+template <>
+struct FieldCodec<Vec2> {
+    static bool Set(Vec2& out, const nlohmann::json& j, const FieldContext& ctx);
+};
+template <>
+struct FieldCodec<Vec3> {
+    static bool Set(Vec3& out, const nlohmann::json& j, const FieldContext& ctx);
+};
+template <>
+struct FieldCodec<Color> {
+    static bool Set(Color& out, const nlohmann::json& j, const FieldContext& ctx);
+};
+
+// An enumeration member by number, or by one of `names` (empty when the enum has none).
+bool SetEnumIndex(int& out, const nlohmann::json& j, const FieldContext& ctx, std::span<const std::string_view> names);
+// The id or path a reference or asset field holds: false with an error when it is not a string;
+// none when the field is null. `expected` names what was wanted.
+bool ReadName(std::optional<std::string>& out, const nlohmann::json& j, const FieldContext& ctx,
+              const std::string& expected);
+// The number of elements of a list field; false with an error when it is not a list.
+bool ReadListSize(size_t& out, const nlohmann::json& j, const FieldContext& ctx);
+const nlohmann::json& ListElement(const nlohmann::json& j, size_t index);
 
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Set(E& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_number_integer()) return out = static_cast<E>(j.get<int>()), true;
-        if constexpr (EnumNames<E>::kDefined) {
-            if (j.is_string()) {
-                const auto& names = EnumNames<E>::kNames;
-                for (size_t i = 0; i < names.size(); ++i)
-                    if (names[i] == j.get<std::string>()) return out = static_cast<E>(i), true;
-                ctx.Error("unknown name \"" + j.get<std::string>() + "\"");
-                return false;
-            }
-        }
-        ctx.Error("expected an enumeration value, got " + JsonTypeName(j));
-        return false;
-    }
-};
-
-template <>
-struct FieldCodec<Vec2> {
-    static bool Set(Vec2& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-            return out = {j[0].get<float>(), j[1].get<float>()}, true;
-        ctx.Error("expected [x, y], got " + JsonTypeName(j));
-        return false;
-    }
-};
-
-template <>
-struct FieldCodec<Vec3> {
-    static bool Set(Vec3& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
-            bool numbers = true;
-            for (const auto& e : j) numbers = numbers && e.is_number();
-            if (numbers) return out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f}, true;
-        }
-        ctx.Error("expected [x, y, z], got " + JsonTypeName(j));
-        return false;
-    }
-};
-
-template <>
-struct FieldCodec<Color> {
-    static bool Set(Color& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (ParseColor(j, out)) return true;
-        ctx.Error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got " + JsonTypeName(j));
-        return false;
+        std::span<const std::string_view> names;
+        if constexpr (EnumNames<E>::kDefined) names = EnumNames<E>::kNames;
+        int index = 0;
+        if (!SetEnumIndex(index, j, ctx, names)) return false;
+        out = static_cast<E>(index);
+        return true;
     }
 };
 
@@ -116,13 +89,10 @@ Object* ResolveReference(const std::string& id, const FieldContext& ctx, bool wa
 template <class T>
 struct FieldCodec<Ref<T>> {
     static bool Set(Ref<T>& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_null()) return out.reset(), true;
-        if (!j.is_string()) {
-            ctx.Error("expected the id of an object in this file, got " + JsonTypeName(j));
-            return false;
-        }
-        std::string id = j.get<std::string>();
-        ctx.Defer([&out, id](const FieldContext& c) {
+        std::optional<std::string> name;
+        if (!ReadName(name, j, ctx, "the id of an object in this file")) return false;
+        if (!name) return out.reset(), true;
+        ctx.Defer([&out, id = *name](const FieldContext& c) {
             if constexpr (std::is_same_v<T, GameObject>) {
                 out = static_cast<GameObject*>(ResolveReference(id, c, true, nullptr, nullptr, "object"));
             } else {
@@ -140,13 +110,11 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<const T*> {
     static bool Set(const T*& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (j.is_null()) return out = nullptr, true;
-        if (!j.is_string()) {
-            ctx.Error(std::string("expected the path of the ") + AssetTraits<T>::kKind + ", got " + JsonTypeName(j));
-            return false;
-        }
+        std::optional<std::string> path;
+        if (!ReadName(path, j, ctx, std::string("the path of the ") + AssetTraits<T>::kKind)) return false;
+        if (!path) return out = nullptr, true;
         std::string error;
-        out = Resources::Get().Load<T>(j.get<std::string>(), &error);
+        out = Resources::Get().Load<T>(*path, &error);
         if (!out) ctx.Error(error);
         return out != nullptr;
     }
@@ -155,20 +123,18 @@ struct FieldCodec<const T*> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static bool Set(std::vector<T>& out, const nlohmann::json& j, const FieldContext& ctx) {
-        if (!j.is_array()) {
-            ctx.Error("expected a list, got " + JsonTypeName(j));
-            return false;
-        }
+        size_t count = 0;
+        if (!ReadListSize(count, j, ctx)) return false;
         out.clear();
-        out.resize(j.size());
+        out.resize(count);
         bool ok = true;
-        for (size_t i = 0; i < j.size(); ++i) {
+        for (size_t i = 0; i < count; ++i) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool v = false;
-                ok = FieldCodec<bool>::Set(v, j[i], ctx.Child("[" + std::to_string(i) + "]")) && ok;
+                ok = FieldCodec<bool>::Set(v, ListElement(j, i), ctx.Element(i)) && ok;
                 out[i] = v;
             } else {
-                ok = FieldCodec<T>::Set(out[i], j[i], ctx.Child("[" + std::to_string(i) + "]")) && ok;
+                ok = FieldCodec<T>::Set(out[i], ListElement(j, i), ctx.Element(i)) && ok;
             }
         }
         return ok;

@@ -1,6 +1,12 @@
 #include "engine/data/Prefab.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+Prefab::Prefab() : root(std::make_unique<nlohmann::json>()) {}
+
+Prefab::~Prefab() = default;
 
 std::unique_ptr<Prefab> AssetTraits<Prefab>::Load(Resources&, const std::string& path, std::string& error) {
     std::string file = "prefabs/" + path + ".json";
@@ -9,8 +15,8 @@ std::unique_ptr<Prefab> AssetTraits<Prefab>::Load(Resources&, const std::string&
         return nullptr;
     }
     auto prefab = std::make_unique<Prefab>();
-    if (!ReadJsonFile(file, prefab->root, error)) return nullptr;
-    if (!prefab->root.is_object()) {
+    if (!ReadJsonFile(file, *prefab->root, error)) return nullptr;
+    if (!prefab->root->is_object()) {
         error = file + ": expected an object at the top";
         return nullptr;
     }

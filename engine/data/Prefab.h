@@ -2,7 +2,7 @@
 // A prefab: a content file describing one object tree, instantiated on demand.
 // Loaded by path from content/prefabs/<path>.json, e.g. "Popups/SettingPopup".
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/data/Resources.h"
@@ -10,9 +10,12 @@
 namespace engine {
 
 struct Prefab {
+    Prefab();
+    ~Prefab();  // where the JSON library is known, so users of a prefab need not compile it
+
     std::string path;  // as named in content
     std::string file;  // for messages, relative to the content folder
-    nlohmann::json root;
+    std::unique_ptr<nlohmann::json> root;
 };
 
 template <>

@@ -1,5 +1,6 @@
 #include "engine/ui/ButtonCall.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 namespace engine {
@@ -9,10 +10,10 @@ void ButtonCall::Invoke() const {
     if (!c) return;
     const ComponentType::Method* m = c->componentType().FindMethod(method);
     if (!m) return;
-    if (argument.is_null() || !m->callWithArg) {
+    if (!argument || !m->callWithArg) {
         m->call(*c);
-    } else if (!m->callWithArg(*c, argument)) {
-        spdlog::warn("Button: {}.{} cannot take the argument {}", c->componentType().name, method, argument.dump());
+    } else if (!m->callWithArg(*c, *argument)) {
+        spdlog::warn("Button: {}.{} cannot take the argument {}", c->componentType().name, method, argument->dump());
     }
 }
 
@@ -62,10 +63,11 @@ bool FieldCodec<ButtonCall>::Set(ButtonCall& out, const nlohmann::json& j, const
     }
     if (!ok) return false;
     out.method = method->get<std::string>();
-    out.argument = j.value("argument", nlohmann::json());
+    out.argument.reset();
+    if (auto arg = j.find("argument"); arg != j.end() && !arg->is_null()) out.argument = std::make_shared<const nlohmann::json>(*arg);
     ctx.Defer([&out, id = target->get<std::string>()](const FieldContext& c) {
         Component* comp = ResolveTarget(id, out.method, c.Child(".target"));
-        if (comp && !out.argument.is_null() && !comp->componentType().FindMethod(out.method)->callWithArg)
+        if (comp && out.argument && !comp->componentType().FindMethod(out.method)->callWithArg)
             c.Child(".argument").Error("method \"" + out.method + "\" of " + comp->componentType().name + " takes no argument");
         out.target = comp;
     });

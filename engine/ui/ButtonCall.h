@@ -5,7 +5,8 @@
 //
 // JSON: {"target":"homeController","method":"OnClickPlay"}
 //       {"target":"shop","method":"OnClickItem","argument":3}
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,7 +17,7 @@ namespace engine {
 struct ButtonCall {
     Ref<Component> target;
     std::string method;
-    nlohmann::json argument;  // null: none
+    std::shared_ptr<const nlohmann::json> argument;  // null: none
 
     // Calls the method; a target that is gone does nothing.
     void Invoke() const;
