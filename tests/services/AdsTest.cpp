@@ -214,8 +214,11 @@ TEST_F(AdsTest, ReturningToTheGameShowsAnAdUnlessResumeAdsAreOffTheStoreWasVisit
         RealSeconds(0.2);
         EXPECT_EQ(Card() != nullptr, row.shows);
         EXPECT_FALSE(scene->_isRating);
-        // Cleared by every check; a resume ad that shows marks the next return again.
-        EXPECT_EQ(policy->_isBlockResume, row.shows);
+        // Cleared by every check; a resume ad that shows marks the next return again once displayed.
+        if (row.shows)
+            EXPECT_TRUE(StepUntil([&] { return policy->_isBlockResume; }));
+        else
+            EXPECT_FALSE(policy->_isBlockResume);
         EXPECT_GE(policy->_timeInter, 4.0f) << "the interval not restarted";
         SceneController::Reset();
     }

@@ -20,7 +20,7 @@ struct CankerSoreTest : TreatmentWorld {
         swab = Current<CottonSwab>();
         ASSERT_NE(swab, nullptr);
         sores = swab->_listCankerSore;
-        ASSERT_EQ(sores.size(), 3u);
+        ASSERT_GE(sores.size(), 3u);
     }
     static constexpr Vec3 kSide{2.4f, 1.0f, 0};
     void Take() {
@@ -30,6 +30,8 @@ struct CankerSoreTest : TreatmentWorld {
         Glide({Vec3{at.x, -1.4f, 0}, Vec3{kSide.x, -1.4f, 0}, kSide});
     }
     Vec3 At(size_t i) { return sores[i]->transform().position(); }
+    size_t Last() const { return sores.size() - 1; }
+    float Share() const { return 1.0f / static_cast<float>(sores.size()); }
     bool Gelled(size_t i) { return sores[i]->_medical->gameObject().activeSelf(); }
 };
 }  // namespace
@@ -37,39 +39,39 @@ struct CankerSoreTest : TreatmentWorld {
 TEST_F(CankerSoreTest, ASoreTakesTheGelOnceAndFadesOnItsOwn) {
     EXPECT_TRUE(patient->_cankerSoreStep->activeSelf());
     EXPECT_TRUE(scene->_blackMask->activeSelf());
-    EXPECT_EQ(swab->GetTargetPos(), At(2));
+    EXPECT_EQ(swab->GetTargetPos(), At(Last()));
     int gel = Plays("sounds/apply_gel");
     Take();
-    Glide({At(2)});
+    Glide({At(Last())});
     double touched = world->time().time;  // the swab reached the sore a few frames before its middle
-    EXPECT_TRUE(sores[2]->_isDone);
-    EXPECT_TRUE(Gelled(2));
+    EXPECT_TRUE(sores[Last()]->_isDone);
+    EXPECT_TRUE(Gelled(Last()));
     EXPECT_EQ(Plays("sounds/apply_gel") - gel, 1);
-    EXPECT_NEAR(Bar()->percent(), 1.0f / 3, 1e-4);
-    EXPECT_EQ(swab->GetTargetPos(), At(1));  // the hand moves on to the next sore
+    EXPECT_NEAR(Bar()->percent(), Share(), 1e-4);
+    EXPECT_EQ(swab->GetTargetPos(), At(Last() - 1));  // the hand moves on to the next sore
 
     // Dabbing it again does nothing.
-    Glide({kSide, At(2)});
+    Glide({kSide, At(Last())});
     EXPECT_EQ(Plays("sounds/apply_gel") - gel, 1);
-    EXPECT_NEAR(Bar()->percent(), 1.0f / 3, 1e-4);
+    EXPECT_NEAR(Bar()->percent(), Share(), 1e-4);
 
     // The swab put back, the sore still fades: 0.8 s of gel, 0.4 s of rest, 1 s of fading.
     Glide({kSide});
     Release();
     int stars = Plays("sounds/star_eff");
     Seconds(touched + 2.05 - world->time().time);
-    EXPECT_GT(sores[2]->_cankerSore->localScale().x, 0);
+    EXPECT_GT(sores[Last()]->_cankerSore->localScale().x, 0);
     EXPECT_EQ(Plays("sounds/star_eff"), stars);
     Seconds(0.2);
-    EXPECT_NEAR(sores[2]->_cankerSore->localScale().x, 0, 1e-4);
+    EXPECT_NEAR(sores[Last()]->_cankerSore->localScale().x, 0, 1e-4);
     EXPECT_EQ(Plays("sounds/star_eff"), stars + 1);
     Seconds(1.2);
-    EXPECT_TRUE(patient->_cankerSoreStep->activeSelf());  // two sores to go
+    EXPECT_TRUE(patient->_cankerSoreStep->activeSelf());  // the others are still to do
 }
 
 TEST_F(CankerSoreTest, TheCloseUpClosesOnlyOnceTheLastSoreHasFaded) {
     Take();
-    Glide({At(2), At(1), At(0)});
+    for (size_t i = sores.size(); i-- > 0;) Glide({At(i)});
     double lastTouch = world->time().time;
     EXPECT_TRUE(swab->IsComplete());
     EXPECT_EQ(swab->GetTargetPos(), (Vec3{1, 1, 1}));

@@ -1,7 +1,5 @@
 #include "game/mouth/antiseptic/Cotton.h"
 
-#include <algorithm>
-
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/physics/CircleCollider2D.h"
