@@ -57,6 +57,24 @@ struct MouthProceduresTest : TreatmentWorld {
 };
 }  // namespace
 
+TEST_F(MouthProceduresTest, GermsHideUntilTheWaterSprayIsOfferedThenPatrolTheMouth) {
+    StartPatient(0);
+    engine::Transform* germs = patient->_bacterias.get();
+    ASSERT_GT(germs->childCount(), 0);
+    auto* germ = germs->GetChild(0)->gameObject().GetComponent<Bacteria>();
+    Vec3 start = germ->transform().position();
+    Seconds(1);
+    EXPECT_FALSE(germ->_anim->gameObject().activeSelf());
+    EXPECT_EQ(germ->transform().position(), start);
+    StartAtInstrument(0, TYPE::WATER_SPRAY);
+    germ = patient->_bacterias->GetChild(0)->gameObject().GetComponent<Bacteria>();
+    EXPECT_TRUE(germ->_anim->gameObject().activeSelf());
+    EXPECT_FALSE(germ->_deathAnim->gameObject().activeSelf());
+    Vec3 before = germ->transform().position();
+    Seconds(0.5);
+    EXPECT_GT(Vec3::Distance(germ->transform().position(), before), 0.05f);
+}
+
 TEST_F(MouthProceduresTest, AGermDiesOnlyAfterItsHealthWorthOfJetAndOneOutsideTheJetLivesOn) {
     const struct {
         int health;
