@@ -30,6 +30,8 @@ public:
     void AddCoin(int delta);
     int CurrentBrushId() const;
     void SetCurrentBrushId(int v);
+    // Where the chosen brush's picture sits in a list of looks whose first is the default brush.
+    size_t CurrentBrushLook() const { return static_cast<size_t>(CurrentBrushId() + 1); }
     std::string BrushData() const;
     void SetBrushData(const std::string& v);
     int PlayingTimeCount() const;

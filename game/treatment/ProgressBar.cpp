@@ -8,12 +8,15 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "game/frame/Configs.h"
+#include "game/frame/UserData.h"
 
 DEFINE_COMPONENT(ProgressBar) {
     t.Field("_loadingProgress", &ProgressBar::_loadingProgress);
     t.Field("_smallStepThumbnail", &ProgressBar::_smallStepThumbnail);
     t.Field("_stepHint", &ProgressBar::_stepHint);
     t.Field("_smallStepThumbnailArr", &ProgressBar::_smallStepThumbnailArr);
+    t.Field("_brushThumbnailArr", &ProgressBar::_brushThumbnailArr);
     t.Field("_effectDone", &ProgressBar::_effectDone);
     t.Field("_progressEffect", &ProgressBar::_progressEffect);
     t.Method("DiscardEffect", &ProgressBar::DiscardEffect);
@@ -76,6 +79,9 @@ void ProgressBar::SetupSmallStepThumbnail(int type) {
     if (type < 0 || static_cast<size_t>(type) >= _smallStepThumbnailArr.size()) return;
     engine::Image* thumb = _smallStepThumbnail.get();
     const engine::Sprite* sprite = _smallStepThumbnailArr[static_cast<size_t>(type)];
+    size_t look = UserData::Instance()->CurrentBrushLook();
+    if (type == static_cast<int>(Configs::INSTRUMENT_TYPE::TOOTH_BRUSH) && look < _brushThumbnailArr.size())
+        sprite = _brushThumbnailArr[look];
     if (!thumb || !sprite) return;
     thumb->SetSprite(sprite);
     thumb->SetNativeSize();

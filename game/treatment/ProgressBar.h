@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::Image> _smallStepThumbnail;
     engine::Ref<engine::Transform> _stepHint;
     std::vector<const engine::Sprite*> _smallStepThumbnailArr;
+    // The toothbrush's picture per shop design, the default first, so the hint shows the brush in hand.
+    std::vector<const engine::Sprite*> _brushThumbnailArr;
     engine::Ref<engine::SkeletonAnimation> _effectDone;
     engine::Ref<engine::SkeletonAnimation> _progressEffect;
 

@@ -71,6 +71,19 @@ TEST_F(TreatmentRulesTest, ABigThumbnailIsFittedIntoTheHintFrame) {
     EXPECT_EQ(Bar()->_smallStepThumbnail->sprite(), before);
 }
 
+TEST_F(TreatmentRulesTest, TheBarShowsTheBrushDesignChosenInTheShopOnlyForTheToothbrush) {
+    const int brush = static_cast<int>(Configs::INSTRUMENT_TYPE::TOOTH_BRUSH);
+    const int tweezers = static_cast<int>(Configs::INSTRUMENT_TYPE::TWEEZERS);
+    for (int design : {-1, 0, 3, 5}) {
+        SCOPED_TRACE("design " + std::to_string(design));
+        UserData::Instance()->SetCurrentBrushId(design);
+        Bar()->SetupProgressBar(brush);
+        EXPECT_EQ(Bar()->_smallStepThumbnail->sprite(), Brush()->_spriteArr[static_cast<size_t>(design + 1)]);
+        Bar()->SetupProgressBar(tweezers);
+        EXPECT_EQ(Bar()->_smallStepThumbnail->sprite(), Bar()->_smallStepThumbnailArr[static_cast<size_t>(tweezers)]);
+    }
+}
+
 TEST_F(TreatmentRulesTest, ReleasingTheBrushEarlyFliesItBackLitAndBrushingTakesTenTicks) {
     ToothBrush* brush = Brush();
     ASSERT_NE(brush, nullptr);

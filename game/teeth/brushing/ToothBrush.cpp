@@ -16,7 +16,7 @@ DEFINE_COMPONENT(ToothBrush) {
 
 void ToothBrush::Start() {
     _totalDirtyTooth = static_cast<int>(_listDirtyTooth.size());
-    size_t look = static_cast<size_t>(UserData::Instance()->CurrentBrushId() + 1);
+    size_t look = UserData::Instance()->CurrentBrushLook();
     if (auto* sprite = GetComponent<engine::SpriteRenderer>(); sprite && look < _spriteArr.size())
         sprite->SetSprite(_spriteArr[look]);
     if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isWorking);
