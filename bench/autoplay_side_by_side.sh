@@ -25,13 +25,14 @@ for ((i = 0; i < runs; ++i)); do
 done
 
 summary() {  # label
-    sort -n -k1 "$tmp/$1" | awk -v f="$frames" -v label="$1" '
-        { t[NR] = $1; m[NR] = $2 }
-        END {
-            n = asort(m, ms)
-            printf "%s: real-time multiple min %.0f median %.0f; peak RSS min %.1f median %.1f MiB\n", label,
-                   f / 60 / t[NR], f / 60 / t[int((NR + 1) / 2)], ms[1] / 1024, ms[int((n + 1) / 2)] / 1024
-        }'
+    local times mems
+    times=($(cut -d' ' -f1 "$tmp/$1" | sort -n))
+    mems=($(cut -d' ' -f2 "$tmp/$1" | sort -n))
+    local n=${#times[@]} mid=$(((${#times[@]} - 1) / 2))
+    awk -v label="$1" -v f="$frames" -v slow="${times[n - 1]}" -v med="${times[mid]}" -v low="${mems[0]}" \
+        -v medm="${mems[mid]}" 'BEGIN {
+        printf "%s: real-time multiple min %.0f median %.0f; peak RSS min %.1f median %.1f MiB\n", label,
+               f / 60 / slow, f / 60 / med, low / 1024, medm / 1024 }'
 }
 summary old
 summary new
