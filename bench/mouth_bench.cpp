@@ -4,6 +4,7 @@
 // five treatments from a fresh install, as a multiple of real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -19,8 +20,10 @@
 #include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/rinse/Water.h"
 #include "game/mouth/rinse/WaterSpray.h"
+#include "game/services/UMPManager.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "sdk/consent/LocalConsentService.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -38,6 +41,10 @@ std::unique_ptr<engine::World> StartRinsing(WaterSpray*& spray) {
     engine::SettingsStore::Get().Reset();
     SceneController::Reset();
     LaunchOptions::Get() = {.patient = 0};
+    // A region that asks no consent: the room is not paused behind the consent card.
+    UMPManager::serviceFactory = [](engine::World& w) {
+        return std::make_unique<sdk::LocalConsentService>(w, "", sdk::LocalConsentService::Config{.needsConsent = false});
+    };
     auto world = std::make_unique<engine::World>(1);
     std::vector<std::string> errors;
     world->System<engine::SceneManager>().LoadScene(1, errors);
@@ -82,7 +89,9 @@ void BM_RinseFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RinseFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The least of the repetitions beside the median: the noisy machine only ever adds time.
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_RinseFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", MinOf)->ReportAggregatesOnly(true);
 
 // Game seconds per wall-clock second, reported as the counter "x_real_time".
 void BM_FiveTreatmentsHeadless(benchmark::State& state) {

@@ -95,6 +95,7 @@ void AutoPlayer::Step(engine::FramePhase phase) {
     }
     // Home, with no advertisement left over it.
     if (finished_ >= LaunchOptions::Get().treatments && Home(*scene) && !world_.System<engine::Input>().captured()) {
+        spdlog::info("Autoplay: done after {} frames", world_.time().frameCount);
         engine::Application::Quit(0);
         return;
     }
