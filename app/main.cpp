@@ -1,11 +1,38 @@
 // The dentist game's program: the game in a window, or headless for tests and the autoplay demo.
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Application.h"
 #include "game/frame/LaunchOptions.h"
 #include "tools/ContentChecker.h"
+
+namespace {
+// Every number on the command line is a whole number within the bounds its option names; anything
+// else is refused with one short line instead of running for ever or being taken silently.
+template <class T>
+CLI::Option* AddNumber(CLI::App& cli, const char* name, T& value, T lo, T hi, const std::string& help) {
+    std::string bounds = "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    CLI::Validator inRange(
+        [lo, hi, bounds](std::string& text) -> std::string {
+            T v{};
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec == std::errc() && end == text.data() + text.size() && v >= lo && v <= hi) return {};
+            std::string shown = text.size() > 24 ? text.substr(0, 21) + "..." : text;
+            return "expected " + bounds + ", got \"" + shown + "\"";
+        },
+        "", "range");
+    return cli.add_option(name, value, help + " (" + bounds + ")")->check(inRange);
+}
+
+// The data folder may not exist yet, but nothing else may stand in its place.
+std::string IsFolderOrAbsent(std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) return {};
+    return path + " is not a folder";
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"A dentist game for young children."};
@@ -14,18 +41,18 @@ int main(int argc, char** argv) {
     bool checkContent = false;
     std::string dataDir, contentDir = DENTIST_CONTENT_DIR;
     cli.add_flag("--headless", options.headless, "Run without a window or sound card");
-    cli.add_option("--frames", options.frames, "Quit normally after this many frames");
-    cli.add_option("--seed", options.seed, "Seed of the game's random generator");
-    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)");
+    AddNumber(cli, "--frames", options.frames, 0L, 1'000'000'000L, "Quit normally after this many frames");
+    AddNumber(cli, "--seed", options.seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
+              "Seed of the game's random generator");
+    cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)")
+        ->check(CLI::Validator(IsFolderOrAbsent, "FOLDER"));
     cli.add_option("--content-dir", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file");
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
     LaunchOptions& launch = LaunchOptions::Get();
-    cli.add_option("--patient", launch.patient, "Start a treatment of this patient (0 to 4) right after start-up")
-        ->check(CLI::Range(0, 4));
+    AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
     cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
-    cli.add_option("--treatments", launch.treatments, "With --autoplay: how many treatments to play before quitting")
-        ->check(CLI::PositiveNumber);
+    AddNumber(cli, "--treatments", launch.treatments, 1, 10'000, "With --autoplay: how many treatments to play before quitting");
     CLI11_PARSE(cli, argc, argv);
 
     options.seedGiven = cli.count("--seed") > 0;

@@ -55,8 +55,13 @@ private:
     std::map<Key, Entry> cache_;
 };
 
-// Reads a whole text file; false when it cannot be read.
-bool ReadTextFile(const std::filesystem::path& path, std::string& out);
+// Reads a whole file; false when it cannot be read, with `why` ("missing", "not a regular file (a
+// FIFO)", "permission denied"...). Only regular files are read, so a FIFO or a folder in the way
+// never blocks the game.
+bool ReadTextFile(const std::filesystem::path& path, std::string& out, std::string* why = nullptr);
+// What a path is when it is not a regular file ("a folder", "a FIFO"...); empty for a regular
+// file or nothing at all.
+std::string SpecialFileKind(const std::filesystem::path& path);
 // Reads and parses content/<file>; on failure `error` is "file: missing file" or
 // "file: bad JSON at line L, column C: ...".
 bool ReadJsonFile(const std::string& file, nlohmann::json& out, std::string& error);

@@ -1,17 +1,30 @@
 #include "engine/data/SettingsStore.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
-#include "engine/data/Resources.h"
+#include "engine/data/SettingsKeys.h"
 
 namespace engine {
+
+namespace {
+// A failed write is not retried every frame: the disk is full or the folder read-only for a while.
+constexpr std::chrono::seconds kRetryPause{3};
+
+int Clamped(std::string_view key, long long value) {
+    const SettingsKey* declared = SettingsKeys::Find(key);
+    long long lo = declared && declared->kind == SettingsKey::Kind::Int ? declared->min : INT_MIN;
+    long long hi = declared && declared->kind == SettingsKey::Kind::Int ? declared->max : INT_MAX;
+    return static_cast<int>(std::clamp(value, lo, hi));
+}
+}  // namespace
 
 SettingsStore& SettingsStore::Get() {
     static SettingsStore store;
@@ -22,48 +35,9 @@ void SettingsStore::Reset() {
     file_.clear();
     values_.clear();
     dirty_ = false;
-}
-
-namespace {
-// Parses the file's object; false when anything in it is not a value the store can hold.
-bool ParseValues(const std::string& text, std::map<std::string, std::variant<int, float, std::string>, std::less<>>& out,
-                 std::string& why) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return why = "not JSON", false;
-    if (!j.is_object()) return why = "not a JSON object", false;
-    for (auto& [key, v] : j.items()) {
-        if (v.is_number_integer()) {
-            long long n = v.get<long long>();
-            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-                return why = "\"" + key + "\" is out of the integer range", false;
-            out[key] = static_cast<int>(n);
-        } else if (v.is_number_float()) {
-            out[key] = v.get<float>();
-        } else if (v.is_string()) {
-            out[key] = v.get<std::string>();
-        } else {
-            return why = "\"" + key + "\" holds a value of an unknown type", false;
-        }
-    }
-    return true;
-}
-}  // namespace
-
-void SettingsStore::Open(std::filesystem::path file) {
-    Reset();
-    file_ = std::move(file);
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    std::string text, why;
-    if (ReadTextFile(file_, text) && ParseValues(text, values_, why)) return;
-    if (why.empty()) why = "unreadable";
-    values_.clear();
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = file_;
-    aside += ".broken-" + std::to_string(stamp);
-    std::filesystem::rename(file_, aside, ec);
-    spdlog::error("Settings file {} is damaged ({}); set aside as {}; starting from defaults", file_.string(), why,
-                  ec ? std::string("(could not rename: ") + ec.message() + ")" : aside.string());
+    notSaving_.clear();
+    lastFailure_.clear();
+    nextTry_ = {};
 }
 
 template <class T>
@@ -90,7 +64,12 @@ void SettingsStore::Write(std::string_view key, Value v) {
     dirty_ = true;
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Write(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) { Write(key, Clamped(key, value)); }
+
+void SettingsStore::AddInt(std::string_view key, int delta, int fallback) {
+    Write(key, Clamped(key, static_cast<long long>(GetInt(key, fallback)) + delta));
+}
+
 void SettingsStore::SetFloat(std::string_view key, float value) { Write(key, value); }
 void SettingsStore::SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
 bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -108,35 +87,70 @@ void SettingsStore::DeleteAll() {
     dirty_ = true;
 }
 
+void SettingsStore::DisableSaving(const std::string& why) {
+    notSaving_ = why;
+    spdlog::error("Settings file {} {}; the game runs without saving", file_.string(), why);
+}
+
+std::string SettingsStore::unsavedReason() const {
+    if (!dirty_) return {};
+    if (!notSaving_.empty()) return file_.string() + " " + notSaving_;
+    return lastFailure_.empty() ? std::string("not written yet") : lastFailure_;
+}
+
 bool SettingsStore::Save() {
+    if (!lastFailure_.empty() && std::chrono::steady_clock::now() < nextTry_) return false;
+    return Flush();
+}
+
+bool SettingsStore::Flush() {
     std::error_code exists;
     if (file_.empty() || (!dirty_ && std::filesystem::exists(file_, exists))) return true;
+    if (!notSaving_.empty()) return false;
+    std::string why;
+    if (!WriteFile(why)) {
+        if (lastFailure_.empty())
+            spdlog::error("Could not write settings to {}: {}; trying again every {} s", file_.string(), why,
+                          kRetryPause.count());
+        lastFailure_ = "could not write " + file_.string() + ": " + why;
+        nextTry_ = std::chrono::steady_clock::now() + kRetryPause;
+        return false;
+    }
+    if (!lastFailure_.empty()) spdlog::info("Settings written to {} again", file_.string());
+    lastFailure_.clear();
+    dirty_ = false;
+    return true;
+}
+
+bool SettingsStore::WriteFile(std::string& why) {
     nlohmann::json j = nlohmann::json::object();
     for (const auto& [key, v] : values_) std::visit([&j, &key = key](const auto& x) { j[key] = x; }, v);
-    std::string text = j.dump(2) + "\n";
+    // Keys and strings came from a parsed file or from the game, so they are valid UTF-8; replace
+    // anything else rather than fail the save.
+    std::string text = j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     std::filesystem::path tmp = file_;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     bool ok = fd >= 0;
     size_t written = 0;
     while (ok && written < text.size()) {
         ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) ok = false;
         else written += static_cast<size_t>(n);
     }
     if (ok) ok = ::fsync(fd) == 0;
+    if (!ok) why = std::strerror(errno);
     if (fd >= 0) ::close(fd);
-    if (ok) ok = std::rename(tmp.c_str(), file_.c_str()) == 0;
-    if (!ok) {
-        spdlog::error("Could not write settings to {}", file_.string());
-        std::filesystem::remove(tmp, ec);
-        return false;
+    if (ok && std::rename(tmp.c_str(), file_.c_str()) != 0) {
+        ok = false;
+        why = std::strerror(errno);
     }
-    dirty_ = false;
-    return true;
+    if (!ok) std::filesystem::remove(tmp, ec);
+    return ok;
 }
 
 std::filesystem::path DefaultDataDir() {

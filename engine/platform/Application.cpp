@@ -11,6 +11,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PlatformBackends.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
@@ -92,6 +93,7 @@ public:
             return false;
         }
         g_platform = platform_.get();
+        signals_ = std::make_unique<QuitSignals>();
 
         uint64_t seed = options_.seedGiven
                             ? options_.seed
@@ -122,6 +124,11 @@ public:
     // Steps one frame; false once the game has quit or its frame budget is spent.
     bool Frame() {
         if (!started_ || g_quit || (options_.frames >= 0 && frame_ >= options_.frames)) return false;
+        // A signal ends the run the way closing the window does.
+        if (int signal = QuitSignals::Received()) {
+            spdlog::info("Ending on signal {}", signal);
+            return false;
+        }
         ++frame_;
         float seconds = platform_->BeginFrame();
         if (!platform_->PollEvents(*world_)) return false;
@@ -144,7 +151,10 @@ public:
             !WriteScreenshot(*renderSystem_, *device_, options_.screenshot) && g_exitCode == 0)
             g_exitCode = 1;
         if (world_) world_->SendApplicationQuit();
-        SettingsStore::Get().Save();
+        if (SettingsStore& store = SettingsStore::Get(); !store.Flush()) {
+            spdlog::critical("Progress was not saved: {}", store.unsavedReason());
+            g_exitCode = Application::kExitNotSaved;
+        }
         return g_exitCode;
     }
 
@@ -157,6 +167,7 @@ public:
 private:
     AppOptions options_;
     std::unique_ptr<PlatformBackend> platform_;
+    std::unique_ptr<QuitSignals> signals_;
     std::unique_ptr<World> world_;
     std::unique_ptr<GraphicsDevice> device_;
     RenderSystem* renderSystem_ = nullptr;

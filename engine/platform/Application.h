@@ -23,8 +23,11 @@ struct AppOptions {
 
 class Application {
 public:
-    // Exit code: 0 on a normal end, non-zero with one message when content cannot be loaded or the
-    // window cannot be opened.
+    static constexpr int kExitNotSaved = 3;
+
+    // Exit code: 0 on a normal end; non-zero with one message when content cannot be loaded or the
+    // window cannot be opened; kExitNotSaved when the player's data could not be written at the
+    // end. SIGTERM and SIGINT end the run as closing the window does.
     static int Run(const AppOptions& options, const std::function<void(World&)>& onStarted = {});
     // The same run in three calls, for a platform whose own loop calls back once a frame (a browser):
     // Begin (false when the game cannot start; End then gives the exit code), Frame until it answers

@@ -1,5 +1,8 @@
 #include "game/frame/UserData.h"
 
+#include <limits>
+
+#include "engine/data/SettingsKeys.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/data/TypeBuilder.h"
 
@@ -8,6 +11,27 @@ using engine::SettingsStore;
 DEFINE_COMPONENT(UserData) {}
 
 namespace {
+using Key = engine::SettingsKey;
+constexpr int kMax = std::numeric_limits<int>::max();
+// What the saved data may hold; a save with anything else is logged and the value reads as its
+// default. Booleans stay any integer: only 1 reads true.
+const engine::SettingsKeysRegistrar kSavedKeys{
+    {Configs::IS_FIRST_OPEN},
+    {Configs::IS_SOUND},
+    {Configs::IS_MUSIC},
+    {Configs::IS_VIBRATION},
+    {Configs::PLAY_TIME, Key::Kind::Int, 0, kMax},
+    {Configs::LAST_DONE, Key::Kind::Int, -1, kMax},
+    {Configs::CURRENT_CHAR_INDEX, Key::Kind::Int, 0, kMax},
+    {Configs::COIN, Key::Kind::Int, 0, kMax},
+    {Configs::CURRENT_BRUSH_ID, Key::Kind::Int, -1, kMax},
+    {Configs::BRUSH_DATA, Key::Kind::String},
+    {Config::FINISH_TIME_COUNT, Key::Kind::Int, 0, kMax},
+    {Config::START_TIME_COUNT, Key::Kind::Int, 0, kMax},
+    {Config::FIREBASE_REMOTE_CONFIG_TIME, Key::Kind::Int, 0, kMax},
+    {Config::FIREBASE_REMOTE_CONFIG_RESUME},
+};
+
 SettingsStore& Store() { return SettingsStore::Get(); }
 constexpr int kTrue = static_cast<int>(Configs::BOOLEAN::TRUE);
 constexpr int kFalse = static_cast<int>(Configs::BOOLEAN::FALSE);
@@ -20,6 +44,7 @@ bool UserData::IsFirstOpen() const { return GetBoolean(Configs::IS_FIRST_OPEN); 
 void UserData::SetIsFirstOpen(bool v) { SetBoolean(Configs::IS_FIRST_OPEN, v); }
 int UserData::PlayTime() const { return Store().GetInt(Configs::PLAY_TIME, 0); }
 void UserData::SetPlayTime(int v) { Store().SetInt(Configs::PLAY_TIME, v); }
+void UserData::AddPlayTime(int delta) { Store().AddInt(Configs::PLAY_TIME, delta); }
 int UserData::LastCharacterDone() const { return Store().GetInt(Configs::LAST_DONE, -1); }
 void UserData::SetLastCharacterDone(int v) { Store().SetInt(Configs::LAST_DONE, v); }
 bool UserData::IsSound() const { return GetBoolean(Configs::IS_SOUND); }
@@ -32,12 +57,14 @@ int UserData::CurrentCharIndex() const { return Store().GetInt(Configs::CURRENT_
 void UserData::SetCurrentCharIndex(int v) { Store().SetInt(Configs::CURRENT_CHAR_INDEX, v); }
 int UserData::Coin() const { return Store().GetInt(Configs::COIN, 0); }
 void UserData::SetCoin(int v) { Store().SetInt(Configs::COIN, v); }
+void UserData::AddCoin(int delta) { Store().AddInt(Configs::COIN, delta); }
 int UserData::CurrentBrushId() const { return Store().GetInt(Configs::CURRENT_BRUSH_ID, -1); }
 void UserData::SetCurrentBrushId(int v) { Store().SetInt(Configs::CURRENT_BRUSH_ID, v); }
 std::string UserData::BrushData() const { return Store().GetString(Configs::BRUSH_DATA, "000000"); }
 void UserData::SetBrushData(const std::string& v) { Store().SetString(Configs::BRUSH_DATA, v); }
 int UserData::PlayingTimeCount() const { return Store().GetInt(Config::FINISH_TIME_COUNT, 0); }
 void UserData::SetPlayingTimeCount(int v) { Store().SetInt(Config::FINISH_TIME_COUNT, v); }
+void UserData::AddPlayingTimeCount(int delta) { Store().AddInt(Config::FINISH_TIME_COUNT, delta); }
 
 void UserData::SetBrushUnlockStatus(int index, int state) {
     if (index < 0) return;

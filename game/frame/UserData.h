@@ -13,6 +13,7 @@ public:
     void SetIsFirstOpen(bool v);
     int PlayTime() const;
     void SetPlayTime(int v);
+    void AddPlayTime(int delta);
     int LastCharacterDone() const;
     void SetLastCharacterDone(int v);
     bool IsSound() const;
@@ -25,6 +26,8 @@ public:
     void SetCurrentCharIndex(int v);
     int Coin() const;
     void SetCoin(int v);
+    // Pays in or takes out coins: the balance stops at 0 and at the largest count a save holds.
+    void AddCoin(int delta);
     int CurrentBrushId() const;
     void SetCurrentBrushId(int v);
     // Where the chosen brush's picture sits in a list of looks whose first is the default brush.
@@ -33,6 +36,7 @@ public:
     void SetBrushData(const std::string& v);
     int PlayingTimeCount() const;
     void SetPlayingTimeCount(int v);
+    void AddPlayingTimeCount(int delta);
 
     void SetBoolean(const char* key, bool state);
     // Sets character `index` of the brush data; a shorter string is padded with locked items first.

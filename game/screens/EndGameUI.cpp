@@ -133,7 +133,7 @@ void EndGameUI::OnClickHide() {
 void EndGameUI::Pay(int coins) {
     _isRewarded = true;
     UserData* user = UserData::Instance();
-    user->SetCoin(user->Coin() + coins);
+    user->AddCoin(coins);
     SceneController::Instance()->ShowHomeUI();
     if (user->PlayingTimeCount() == kRatingAfterTreatments) UIManager::Instance()->ShowRatingPopup();
 }

@@ -132,8 +132,7 @@ engine::Routine ShopPopup::ShowUnlockRandom() {
     // Coins pay for a design: no design unlocked, no coins taken.
     if (won) {
         UnlockItem(*won);
-        UserData* user = UserData::Instance();
-        user->SetCoin(user->Coin() - kUnlockPrice);
+        UserData::Instance()->AddCoin(-kUnlockPrice);
     }
     UpdateCoinShop();
     SetupUnlockButton();
@@ -160,8 +159,7 @@ void ShopPopup::OnClickReward() {
             if (self) UIManager::Instance()->ShowToast("no ads available!");
             return;
         }
-        UserData* user = UserData::Instance();
-        user->SetCoin(user->Coin() + kAdReward);
+        UserData::Instance()->AddCoin(kAdReward);
         if (ShopPopup* shop = self.get()) {
             shop->UpdateCoinShop();
             shop->SetupUnlockButton();

@@ -162,7 +162,7 @@ std::string FirebaseManager::EventLevel(int index) {
 void FirebaseManager::LogGame_StartPlayingTime() {
     SettingsStore& store = SettingsStore::Get();
     int n = store.GetInt(Config::START_TIME_COUNT, 0);
-    store.SetInt(Config::START_TIME_COUNT, n + 1);
+    store.AddInt(Config::START_TIME_COUNT, 1);
     LogStringEvent("Start_Level_" + std::to_string(n));
 }
 
@@ -190,7 +190,7 @@ void FirebaseManager::LogGame_EndModel(int current_level) { LogStringEvent("Fini
 
 void FirebaseManager::LogGame_FinishPlayingTime() {
     int n = SettingsStore::Get().GetInt(Config::FINISH_TIME_COUNT, 0);
-    UserData::Instance()->SetPlayingTimeCount(n + 1);
+    UserData::Instance()->AddPlayingTimeCount(1);
     LogStringEvent("Finish_Level_" + std::to_string(n));
 }
 

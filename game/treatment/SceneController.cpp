@@ -87,7 +87,7 @@ void SceneController::StartGame() {
     LoadCharacter(index);
     UserData* user = UserData::Instance();
     user->SetIsFirstOpen(false);
-    user->SetPlayTime(user->PlayTime() + 1);
+    user->AddPlayTime(1);
     _isPlaying = true;
     _phase = Phase::Treating;
 }

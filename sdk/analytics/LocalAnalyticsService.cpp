@@ -35,6 +35,11 @@ LocalAnalyticsService::LocalAnalyticsService(MainThreadQueue& queue, Settings se
     std::error_code ec;
     std::filesystem::create_directories(settings_.dataDir, ec);
     std::filesystem::path file = settings_.dataDir / kEventFile;
+    // Opening a FIFO to append would wait for a reader for ever.
+    if (std::string kind = engine::SpecialFileKind(file); !kind.empty()) {
+        spdlog::error("Analytics events are not kept: {} is {}", file.string(), kind);
+        return;
+    }
     events_.open(file, std::ios::app);
     if (!events_) spdlog::error("Analytics events cannot be written to {}", file.string());
 }
@@ -103,8 +108,8 @@ void LocalAnalyticsService::FetchAsync(std::chrono::seconds cacheExpiration, std
 LocalAnalyticsService::ServerAnswer LocalAnalyticsService::AskServer(const std::filesystem::path& file) {
     ServerAnswer answer{ShippedValues(), {}};
     if (file.empty() || !std::filesystem::exists(file)) return answer;
-    std::string text;
-    if (!engine::ReadTextFile(file, text)) return {{}, file.string() + ": cannot be read"};
+    std::string text, why;
+    if (!engine::ReadTextFile(file, text, &why)) return {{}, file.string() + ": cannot be read (" + why + ")"};
     nlohmann::json values = nlohmann::json::parse(text, nullptr, false);
     if (values.is_discarded()) return {{}, file.string() + ": not valid JSON"};
     if (std::string why = CheckValues(values); !why.empty()) return {{}, file.string() + ": " + why};

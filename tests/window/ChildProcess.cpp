@@ -50,6 +50,11 @@ int ChildProcess::Terminate() {
     return Wait();
 }
 
+void ChildProcess::Kill() {
+    if (pid_ > 0) kill(pid_, SIGKILL);
+    Wait();
+}
+
 int RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& log,
                const std::map<std::string, std::string>& environment) {
     ChildProcess child(argv, log, environment);

@@ -24,6 +24,8 @@ public:
     int Wait();
     // SIGTERM, then the exit status.
     int Terminate();
+    // SIGKILL, as a power cut or the system's out-of-memory killer would end it.
+    void Kill();
 
 private:
     pid_t pid_ = -1;
