@@ -17,6 +17,12 @@ using nlohmann::json;
 
 constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 constexpr float kHighestFreq = 20000;
+// Bounds on what sizes the memory and the time a sound takes to synthesize: an effect lasts a
+// second, a music loop under a minute.
+constexpr float kMaxSeconds = 60;
+constexpr float kMaxEnvelopeSeconds = 10;
+constexpr double kMaxVoiceSeconds = 900;  // seconds of all voices and overtones together
+constexpr size_t kMaxLayers = 64, kMaxTracks = 16, kMaxPartials = 16, kMaxGlide = 64, kMaxNotes = 4096, kMaxChord = 8;
 
 
 std::string Show(float v) {
@@ -64,6 +70,15 @@ constexpr Range kPositive{0, kNoLimit, true};
 constexpr Range kNotNegative{0, kNoLimit, false};
 constexpr Range kUnit{0, 1, false};
 constexpr Range kAudible{0, kHighestFreq, true};
+constexpr Range kSoundTime{0, kMaxSeconds, false};
+constexpr Range kEnvelopeTime{0, kMaxEnvelopeSeconds, false};
+
+// A list no longer than `most` items; reports a longer one.
+bool AtMost(size_t count, size_t most, const char* what, const FieldContext& at) {
+    if (count <= most) return true;
+    at.Error("holds " + std::to_string(count) + " " + what + ", at most " + std::to_string(most));
+    return false;
+}
 
 bool CheckNumber(const json& value, float& out, Range range, const FieldContext& at) {
     if (!FieldCodec<float>::Set(out, value, at)) return false;
@@ -91,6 +106,7 @@ bool ReadFreqs(const json& obj, const char* key, std::vector<float>& out, const 
         here.Error("expected a frequency in Hz or a list of them, got " + JsonTypeName(*it));
         return false;
     }
+    if (!AtMost(it->size(), kMaxGlide, "frequencies", here)) return false;
     out.assign(it->size(), 0);
     for (size_t i = 0; i < it->size(); ++i)
         if (!CheckNumber((*it)[i], out[i], kAudible, here.Element(i))) return false;
@@ -124,12 +140,12 @@ constexpr std::array<std::pair<const char*, FilterType>, 3> kFilters{
 
 bool ReadEnvelope(const json& j, Envelope& out, const FieldContext& at) {
     return CheckKeys(j, {"attack", "decay", "sustain", "release"}, at) &&
-           ReadNumber(j, "attack", out.attack, kNotNegative, at) && ReadNumber(j, "decay", out.decay, kNotNegative, at) &&
-           ReadNumber(j, "sustain", out.sustain, kUnit, at) && ReadNumber(j, "release", out.release, kNotNegative, at);
+           ReadNumber(j, "attack", out.attack, kEnvelopeTime, at) && ReadNumber(j, "decay", out.decay, kEnvelopeTime, at) &&
+           ReadNumber(j, "sustain", out.sustain, kUnit, at) && ReadNumber(j, "release", out.release, kEnvelopeTime, at);
 }
 
 bool ReadWobble(const json& j, Wobble& out, Range depth, const FieldContext& at) {
-    return CheckKeys(j, {"rate", "depth"}, at) && ReadNumber(j, "rate", out.rate, kNotNegative, at) &&
+    return CheckKeys(j, {"rate", "depth"}, at) && ReadNumber(j, "rate", out.rate, Range{0, 1000}, at) &&
            ReadNumber(j, "depth", out.depth, depth, at);
 }
 
@@ -148,6 +164,7 @@ bool ReadPartials(const json& j, std::vector<Partial>& out, const FieldContext& 
         at.Error("expected a list of [ratio, volume] pairs, got " + JsonTypeName(j));
         return false;
     }
+    if (!AtMost(j.size(), kMaxPartials, "partials", at)) return false;
     out.assign(j.size(), Partial{});
     for (size_t i = 0; i < j.size(); ++i) {
         FieldContext here = at.Element(i);
@@ -156,7 +173,7 @@ bool ReadPartials(const json& j, std::vector<Partial>& out, const FieldContext& 
             return false;
         }
         if (!CheckNumber(j[i][0], out[i].ratio, Range{0, 64, true}, here.Child("[0]")) ||
-            !CheckNumber(j[i][1], out[i].volume, kNotNegative, here.Child("[1]")))
+            !CheckNumber(j[i][1], out[i].volume, Range{0, 100}, here.Child("[1]")))
             return false;
     }
     return true;
@@ -166,7 +183,7 @@ constexpr Keys kTimbreKeys = {"wave", "volume", "envelope", "vibrato", "tremolo"
 
 // The keys shared by layers and instruments.
 bool ReadTimbre(const json& j, Timbre& out, const FieldContext& at) {
-    if (!ReadName(j, "wave", out.wave, kWaves, "wave", at) || !ReadNumber(j, "volume", out.volume, kNotNegative, at))
+    if (!ReadName(j, "wave", out.wave, kWaves, "wave", at) || !ReadNumber(j, "volume", out.volume, Range{0, 100}, at))
         return false;
     if (auto it = j.find("envelope"); it != j.end()) {
         out.hasEnvelope = true;
@@ -185,7 +202,7 @@ bool ReadTimbre(const json& j, Timbre& out, const FieldContext& at) {
 bool ReadLayer(const json& j, Layer& out, const FieldContext& at) {
     if (!CheckKeys(j, kTimbreKeys, at, {"freq", "start", "length", "seed"})) return false;
     if (!ReadTimbre(j, out.timbre, at) || !ReadFreqs(j, "freq", out.freq, at) ||
-        !ReadNumber(j, "start", out.start, kNotNegative, at) || !ReadNumber(j, "length", out.length, kNotNegative, at))
+        !ReadNumber(j, "start", out.start, kSoundTime, at) || !ReadNumber(j, "length", out.length, kSoundTime, at))
         return false;
     if (auto it = j.find("seed"); it != j.end()) {
         int seed = 0;
@@ -240,6 +257,7 @@ bool ReadNoteText(const std::string& text, Track& track, const FieldContext& at)
         }
         track.beats += note.beats;
         if (pitch == "r") continue;
+        if (!AtMost(track.notes.size() + 1, kMaxNotes, "notes", at)) return false;
         std::istringstream chord(pitch);
         for (std::string key; std::getline(chord, key, '+');) {
             float freq = 0;
@@ -249,6 +267,7 @@ bool ReadNoteText(const std::string& text, Track& track, const FieldContext& at)
             }
             note.freqs.push_back(freq);
         }
+        if (!AtMost(note.freqs.size(), kMaxChord, "keys in one chord", at)) return false;
         track.notes.push_back(std::move(note));
     }
     return true;
@@ -281,8 +300,8 @@ bool ReadTrack(const json& j, Track& out, const FieldContext& at) {
 }
 
 template <class T>
-bool ReadList(const json& j, const char* key, std::vector<T>& out, bool (*read)(const json&, T&, const FieldContext&),
-              const FieldContext& at) {
+bool ReadList(const json& j, const char* key, size_t most, std::vector<T>& out,
+              bool (*read)(const json&, T&, const FieldContext&), const FieldContext& at) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     FieldContext here = at.Member(key);
@@ -290,6 +309,7 @@ bool ReadList(const json& j, const char* key, std::vector<T>& out, bool (*read)(
         here.Error("expected a list, got " + JsonTypeName(*it));
         return false;
     }
+    if (!AtMost(it->size(), most, key, here)) return false;
     out.assign(it->size(), T{});
     for (size_t i = 0; i < it->size(); ++i)
         if (!read((*it)[i], out[i], here.Element(i))) return false;
@@ -334,6 +354,24 @@ bool CheckWhole(const SoundDefinition& def, const FieldContext& at) {
         at.Error("a looping sound needs a \"length\" (or tracks)");
         return false;
     }
+    if (def.tracksSeconds() > kMaxSeconds) {
+        at.Member("tracks").Error("last " + Show(def.tracksSeconds()) + " seconds, at most " + Show(kMaxSeconds));
+        return false;
+    }
+    // Every voice is synthesized in full, each overtone again: bound the work, not only the length.
+    double fill = def.length > 0 ? def.length : def.tracksSeconds(), work = 0;
+    for (const Layer& layer : def.layers)
+        work += (layer.fillsSound() ? fill : layer.length + layer.timbre.envelope.release) *
+                static_cast<double>(layer.timbre.partials.size());
+    for (const Track& track : def.tracks)
+        for (const Note& note : track.notes)
+            work += (note.beats * def.beatSeconds() + track.instrument.envelope.release) *
+                    static_cast<double>(note.freqs.size() * track.instrument.partials.size());
+    if (work > kMaxVoiceSeconds) {
+        at.Error("asks for " + Show(static_cast<float>(work)) + " seconds of voices to synthesize, at most " +
+                 Show(static_cast<float>(kMaxVoiceSeconds)));
+        return false;
+    }
     return true;
 }
 
@@ -349,8 +387,9 @@ bool SoundDefinition::FromJson(const json& j, const std::string& file, SoundDefi
     if (ok)
         if (auto it = j.find("loop"); it != j.end()) ok = FieldCodec<bool>::Set(out.loop, *it, at.Member("loop"));
     ok = ok && ReadNumber(j, "volume", out.volume, kNotNegative, at) &&
-         ReadNumber(j, "length", out.length, kPositive, at) && ReadNumber(j, "tempo", out.tempo, Range{10, 400}, at) &&
-         ReadList(j, "layers", out.layers, &ReadLayer, at) && ReadList(j, "tracks", out.tracks, &ReadTrack, at) &&
+         ReadNumber(j, "length", out.length, Range{0, kMaxSeconds, true}, at) && ReadNumber(j, "tempo", out.tempo, Range{10, 400}, at) &&
+         ReadList(j, "layers", kMaxLayers, out.layers, &ReadLayer, at) &&
+         ReadList(j, "tracks", kMaxTracks, out.tracks, &ReadTrack, at) &&
          CheckWhole(out, at);
     if (!ok) error = errors.empty() ? file + ": could not be read" : errors.front();
     return ok;

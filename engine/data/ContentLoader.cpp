@@ -15,6 +15,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxPrefabDepth = 16;
+// More objects than any scene needs: a prefab listed many times inside one listed many times...
+constexpr size_t kMaxObjects = 20000;
 
 class Builder {
 public:
@@ -27,12 +29,18 @@ public:
             ctx.Error("expected an object node, got " + JsonTypeName(node));
             return nullptr;
         }
+        if (++built_ > kMaxObjects) {
+            if (built_ == kMaxObjects + 1) ctx.Error("builds more than " + std::to_string(kMaxObjects) + " objects");
+            return nullptr;
+        }
         GameObject* obj = nullptr;
         if (auto p = node.find("prefab"); p != node.end()) {
             obj = BuildInstance(node, *p, parent, scope, path, depth);
             if (!obj) return nullptr;
         } else {
-            obj = world_.CreateGameObject(node.value("name", std::string("GameObject")));
+            // A name of the wrong type is reported with the other properties.
+            auto name = node.find("name");
+            obj = world_.CreateGameObject(name != node.end() && name->is_string() ? name->get<std::string>() : "GameObject");
             if (!parent) obj->SetActive(false);
             if (parent) obj->transform().SetParent(parent, false);
             for (auto& [key, value] : node.items()) {
@@ -203,14 +211,13 @@ private:
         }
         if (auto v = node.find("rotation"); v != node.end()) {
             Vec3 e;
-            if (v->is_number()) t.SetLocalEulerAngles({0, 0, v->get<float>()});
-            else if (FieldCodec<Vec3>::Set(e, *v, ctx.Child(".rotation"))) t.SetLocalEulerAngles(e);
+            if (float z = 0; v->is_number() && FieldCodec<float>::Set(z, *v, ctx.Child(".rotation"))) t.SetLocalEulerAngles({0, 0, z});
+            else if (!v->is_number() && FieldCodec<Vec3>::Set(e, *v, ctx.Child(".rotation"))) t.SetLocalEulerAngles(e);
         }
         if (auto v = node.find("scale"); v != node.end()) {
             Vec3 s;
-            if (v->is_number()) {
-                float k = v->get<float>();
-                t.SetLocalScale({k, k, k});
+            if (float k = 0; v->is_number()) {
+                if (FieldCodec<float>::Set(k, *v, ctx.Child(".scale"))) t.SetLocalScale({k, k, k});
             } else if (v->is_array() && v->size() == 2 && FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
                 t.SetLocalScale({s.x, s.y, 1});
             } else if (FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
@@ -226,6 +233,7 @@ private:
 
     World& world_;
     std::vector<std::string>& errors_;
+    size_t built_ = 0;
 };
 
 bool RootActiveFlag(const json& node) {

@@ -67,7 +67,11 @@ bool AutoPlayer::Home(SceneController& scene) const {
 void AutoPlayer::Step(engine::FramePhase phase) {
     if (phase != engine::FramePhase::EndOfFrame) return;
     SceneController* scene = FindScene(world_);
-    if (!scene) return;
+    if (!scene) {
+        // Content without a treatment room never moves on: the watchdog still ends the run.
+        Watch(nullptr, -1);
+        return;
+    }
     if (!hooked_) {
         scene->onTreatmentFinished.Add(this, &AutoPlayer::OnTreatmentFinished);
         hooked_ = true;

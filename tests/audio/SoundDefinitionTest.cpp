@@ -54,6 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"loop": true, "length": 1, "layers": [{"wave": "noise", "envelope": {"attack": 0.1}}]})",
                    "sounds/bad.json: layers[0].envelope: a layer filling a loop has no envelope (it would be heard "
                    "at the seam)"},
+        BrokenCase{"a_billion_seconds", R"({"length": 1e9, "layers": [{"wave": "noise"}]})",
+                   "sounds/bad.json: length: must be from 0 to 60, got 1e+09"},
+        BrokenCase{"endless_release", R"({"layers": [{"length": 0.1, "envelope": {"release": 1e9}}]})",
+                   "sounds/bad.json: layers[0].envelope.release: must be from 0 to 10, got 1e+09"},
         BrokenCase{"nothing_to_play", R"({"volume": 0.5})",
                    "sounds/bad.json: (top): a sound needs \"layers\" or \"tracks\""}),
     [](const auto& info) { return std::string(info.param.what); });

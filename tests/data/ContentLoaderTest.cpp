@@ -151,6 +151,7 @@ TEST_F(ContentLoaderTest, EveryProblemNamesTheFileAndThePathInside) {
         {R"({"children": [{"components": [{"type": "Holder", "target": "ghost"}]}]})", "prefabs/Bad.json: .children[0].components[0].target: no object with id \"ghost\" in this file"},
         {R"({"components": [{"type": "Holder", "spawn": "Missing"}]})", "prefabs/Bad.json: .components[0].spawn: prefabs/Missing.json: missing file"},
         {R"({"layer": "Lava"})", "prefabs/Bad.json: .layer: unknown layer \"Lava\""},
+        {R"({"name": 5, "children": [{"name": ["x"]}]})", "prefabs/Bad.json: .children[0].name: expected a string"},
         {R"({"prefab": "Bad"})", "prefabs/Bad.json: .prefab: prefabs nest too deep (a prefab that contains itself?)"},
         {"{\n  \"name\": \"x\",\n  oops\n}", "prefabs/Bad.json: bad JSON at line 3, column 3"},
     };
