@@ -5,6 +5,7 @@
 
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Application.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/frame/LaunchOptions.h"
 #include "tools/ContentChecker.h"
 
@@ -59,5 +60,9 @@ int main(int argc, char** argv) {
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
     options.contentDir = contentDir;
     if (checkContent) return tools::CheckContent(options.contentDir, std::cout);
-    return engine::Application::Run(options);
+    // The bot starts with the world, not with the game scene, so its watchdog ends a run whatever
+    // the content holds.
+    return engine::Application::Run(options, [&launch](engine::World& world) {
+        if (launch.autoplay) world.System<AutoPlayer>();
+    });
 }

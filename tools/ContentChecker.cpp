@@ -7,6 +7,7 @@
 #include "engine/data/ContentLoader.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
+#include "tools/GameRules.h"
 
 namespace tools {
 
@@ -52,6 +53,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
                 if (!check.load(path, error)) errors.push_back(error);
                 ++checked;
             }
+        CheckGameRules(world, errors);
         world.Step(0);
     }
     // A broken asset shared by several files is reported once.

@@ -273,7 +273,8 @@ GameObject* ContentLoader::Instantiate(const Prefab& prefab, Transform* parent) 
 }
 
 namespace {
-bool BuildScene(World& world, const std::string& path, std::vector<std::string>& errors, bool wake) {
+bool BuildScene(World& world, const std::string& path, std::vector<std::string>& errors, bool wake,
+                const ContentLoader::Inspect& inspect = {}) {
     size_t before = errors.size();
     std::string file = path + ".json";
     json scene;
@@ -296,6 +297,11 @@ bool BuildScene(World& world, const std::string& path, std::vector<std::string>&
             roots.emplace_back(obj, RootActiveFlag(objects[i]));
     builder.ResolveDeferred(scope);
     if (errors.size() != before || !wake) {
+        if (inspect && errors.size() == before) {
+            std::vector<GameObject*> built;
+            for (auto& [obj, active] : roots) built.push_back(obj);
+            inspect(built);
+        }
         for (auto& [obj, active] : roots) world.Destroy(obj);
         return errors.size() == before;
     }
@@ -308,11 +314,11 @@ bool ContentLoader::LoadScene(World& world, const std::string& path, std::vector
     return BuildScene(world, path, errors, true);
 }
 
-bool ContentLoader::CheckScene(World& world, const std::string& path, std::vector<std::string>& errors) {
-    return BuildScene(world, path, errors, false);
+bool ContentLoader::CheckScene(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect) {
+    return BuildScene(world, path, errors, false, inspect);
 }
 
-bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors) {
+bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect) {
     std::string error;
     const Prefab* prefab = Resources::Get().Load<Prefab>(path, &error);
     if (!prefab) {
@@ -325,6 +331,7 @@ bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vect
     scope.file = prefab->file;
     GameObject* obj = builder.BuildNode(*prefab->root, nullptr, scope, "", 0);
     if (obj) builder.ResolveDeferred(scope);
+    if (obj && inspect && errors.size() == before) inspect({obj});
     world.Destroy(obj);
     return errors.size() == before;
 }

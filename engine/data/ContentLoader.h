@@ -11,6 +11,7 @@
 //   position, rotation, scale, children, and "overrides": { "<child path or empty>": {
 //   "active": bool, "<ComponentType>": { "<field>": value } } } }.
 // Reference fields name the "id" of an object or component in the same file.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,12 @@ public:
     // Builds the roots of a scene file (content/<path>.json: { "objects": [node, ...] }) and wakes them in order.
     static bool LoadScene(World& world, const std::string& path, std::vector<std::string>& errors);
 
-    // Builds a scene (content/<path>.json) or a prefab (its path) without waking anything, then
-    // destroys it again: the checks of loading, with no game code run.
-    static bool CheckScene(World& world, const std::string& path, std::vector<std::string>& errors);
-    static bool CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors);
+    // Builds a scene (content/<path>.json) or a prefab (its path) without waking anything, hands
+    // its roots to `inspect` when it built without a problem, then destroys it again: the checks
+    // of loading, with no game code run.
+    using Inspect = std::function<void(const std::vector<GameObject*>& roots)>;
+    static bool CheckScene(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect = {});
+    static bool CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect = {});
 };
 
 }  // namespace engine

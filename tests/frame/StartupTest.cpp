@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -98,4 +99,39 @@ TEST(StartupTest, GameManagerKeepsItselfAndLoadsTheGameSceneAsynchronously) {
     EXPECT_GT(frames, 1);  // over a few frames, not at once
     EXPECT_EQ(world.FindRoot("GameManager"), manager);
     EXPECT_NE(world.FindRoot("UserData"), nullptr);
+}
+
+// Content the game cannot run fails the check, so that what the checker passes, the game runs.
+TEST(StartupTest, TheCheckKnowsTheGamesOwnRules) {
+    struct Case {
+        std::function<void(nlohmann::json& project, nlohmann::json& game)> change;
+        const char* says;
+    };
+    const Case cases[] = {
+        {[](nlohmann::json&, nlohmann::json& game) { game["objects"] = nlohmann::json::array(); },
+         "scenes/game.json: (top): no SceneController"},
+        {[](nlohmann::json& project, nlohmann::json&) { project["scenes"].push_back("scenes/game"); },
+         "project.json: scenes[2]: \"scenes/game\" is listed twice"},
+        {[](nlohmann::json&, nlohmann::json& game) {
+             for (auto& o : game["objects"])
+                 if (o.contains("components"))
+                     for (auto& c : o["components"])
+                         if (c["type"] == "DataCenter") c["_listCharacters"].erase(4);
+         },
+         "scenes/game.json: DataCenter._listCharacters: lists 4 patients, the game has 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        fs::path copy = TempDir("rules_content");
+        fs::copy(DENTIST_CONTENT_DIR, copy, fs::copy_options::recursive);
+        nlohmann::json project = nlohmann::json::parse(std::ifstream(copy / "project.json"));
+        nlohmann::json game = nlohmann::json::parse(std::ifstream(copy / "scenes/game.json"));
+        c.change(project, game);
+        std::ofstream(copy / "project.json") << project.dump();
+        std::ofstream(copy / "scenes/game.json") << game.dump();
+        std::string log;
+        EXPECT_EQ(RunGame("--check-content --content-dir " + copy.string(), &log), 1);
+        EXPECT_NE(log.find(c.says), std::string::npos) << log;
+        fs::remove_all(copy);
+    }
 }
