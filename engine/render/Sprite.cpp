@@ -32,6 +32,15 @@ struct BakeTable {
         return zoom;
     }
 };
+
+// The tables beside the pictures are optional: a missing one reads as an empty object.
+bool ReadTable(Resources& resources, const std::string& path, nlohmann::json& j, std::string& error,
+               const char* expected) {
+    if (!std::filesystem::exists(resources.PathOf(path))) return j = nlohmann::json::object(), true;
+    if (!ReadJsonFile(path, j, error)) return false;
+    if (!j.is_object()) return error = path + ": expected " + expected, false;
+    return true;
+}
 }  // namespace
 
 template <>
@@ -39,10 +48,8 @@ struct AssetTraits<BakeTable> {
     static constexpr const char* kKind = "bake table";
     static std::unique_ptr<BakeTable> Load(Resources& resources, const std::string& path, std::string& error) {
         auto table = std::make_unique<BakeTable>();
-        if (!std::filesystem::exists(resources.PathOf(path))) return table;
         nlohmann::json j;
-        if (!ReadJsonFile(path, j, error)) return nullptr;
-        if (!j.is_object()) return error = path + ": expected an object", nullptr;
+        if (!ReadTable(resources, path, j, error, "an object")) return nullptr;
         if (!j.contains("zoom")) return table;
         if (!j["zoom"].is_object()) return error = path + ": \"zoom\": expected an object of path prefixes", nullptr;
         for (const auto& [prefix, value] : j["zoom"].items()) {
@@ -59,10 +66,8 @@ struct AssetTraits<PivotTable> {
     static constexpr const char* kKind = "pivot table";
     static std::unique_ptr<PivotTable> Load(Resources& resources, const std::string& path, std::string& error) {
         auto table = std::make_unique<PivotTable>();
-        if (!std::filesystem::exists(resources.PathOf(path))) return table;
         nlohmann::json j;
-        if (!ReadJsonFile(path, j, error)) return nullptr;
-        if (!j.is_object()) return error = path + ": expected an object of sprite paths", nullptr;
+        if (!ReadTable(resources, path, j, error, "an object of sprite paths")) return nullptr;
         for (const auto& [name, value] : j.items()) {
             if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
                 return error = path + ": \"" + name + "\": expected [px, py]", nullptr;
