@@ -54,7 +54,16 @@ int main(int argc, char** argv) {
     AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
     cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
     AddNumber(cli, "--treatments", launch.treatments, 1, 10'000, "With --autoplay: how many treatments to play before quitting");
+
+    // Input recording and replay: how a parent's bug report becomes a run anyone can watch again.
+    std::string recordFile, replayFile;
+    auto* record = cli.add_option("--record", recordFile, "Write every tap, drag, Back and focus change to this file");
+    cli.add_option("--replay", replayFile, "Play this recorded input instead of the player's (with the recording's --seed)")
+        ->check(CLI::ExistingFile)
+        ->excludes(record);
     CLI11_PARSE(cli, argc, argv);
+    options.recordFile = recordFile;
+    options.replayFile = replayFile;
 
     options.seedGiven = cli.count("--seed") > 0;
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);

@@ -1,6 +1,20 @@
 #include "sdk/BackgroundWorker.h"
 
+#include "engine/platform/Application.h"
+
 namespace sdk {
+
+namespace {
+double Now(const MainThreadQueue& queue) { return queue.world().time().unscaledTime; }
+}  // namespace
+
+void BackgroundWorker::RunWhenDue(double due, std::shared_ptr<Job> job) {
+    queue_.Post([this, alive = std::weak_ptr<int>(alive_), due, job = std::move(job)]() mutable {
+        if (!alive.lock()) return;
+        if (Now(queue_) < due) return RunWhenDue(due, std::move(job));
+        if (Completion done = (*job)()) done();
+    });
+}
 
 #ifdef DENTIST_NO_THREADS
 BackgroundWorker::BackgroundWorker(MainThreadQueue& queue) : queue_(queue) {}
@@ -8,23 +22,22 @@ BackgroundWorker::BackgroundWorker(MainThreadQueue& queue) : queue_(queue) {}
 BackgroundWorker::~BackgroundWorker() = default;
 
 void BackgroundWorker::Run(std::chrono::milliseconds delay, Job job) {
-    RunWhenDue(std::chrono::steady_clock::now() + delay, std::make_shared<Job>(std::move(job)));
-}
-
-void BackgroundWorker::RunWhenDue(std::chrono::steady_clock::time_point due, std::shared_ptr<Job> job) {
-    queue_.Post([this, alive = std::weak_ptr<int>(alive_), due, job = std::move(job)]() mutable {
-        if (!alive.lock()) return;
-        if (std::chrono::steady_clock::now() < due) return RunWhenDue(due, std::move(job));
-        if (Completion done = (*job)()) done();
-    });
+    RunWhenDue(Now(queue_) + std::chrono::duration<double>(delay).count(), std::make_shared<Job>(std::move(job)));
 }
 #else
-BackgroundWorker::BackgroundWorker(MainThreadQueue& queue)
-    : queue_(queue), thread_([this](std::stop_token stop) { Loop(stop); }) {}
+BackgroundWorker::BackgroundWorker(MainThreadQueue& queue) : queue_(queue) {
+    const engine::AppOptions& options = engine::Application::options();
+    onFrameLoop_ = !options.recordFile.empty() || !options.replayFile.empty();
+    if (!onFrameLoop_) thread_ = std::jthread([this](std::stop_token stop) { Loop(stop); });
+}
 
 BackgroundWorker::~BackgroundWorker() = default;
 
 void BackgroundWorker::Run(std::chrono::milliseconds delay, Job job) {
+    if (onFrameLoop_) {
+        RunWhenDue(Now(queue_) + std::chrono::duration<double>(delay).count(), std::make_shared<Job>(std::move(job)));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         jobs_.emplace(std::chrono::steady_clock::now() + delay, std::move(job));

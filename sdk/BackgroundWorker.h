@@ -1,8 +1,9 @@
 #pragma once
 // The thread an SDK stand-in does its slow work on (a network call, reading a file). Jobs run one at a
 // time, each after its delay; what a job returns is run on the main thread through the queue.
-// Built without threads (DENTIST_NO_THREADS: the browser build), the jobs run on the frame loop instead,
-// in the queue's drain once they are due.
+// Built without threads (DENTIST_NO_THREADS: the browser build), or while input is recorded or
+// replayed, the jobs run on the frame loop instead, in the queue's drain once their delay has passed
+// in the world's real time: then every answer comes at the same frame in each run.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -33,10 +34,11 @@ private:
     MainThreadQueue& queue_;
     // Completions hold it weakly, so none runs once its worker is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>();
-#ifdef DENTIST_NO_THREADS
-    // Looks again each frame until `due`, then runs the job and its completion.
-    void RunWhenDue(std::chrono::steady_clock::time_point due, std::shared_ptr<Job> job);
-#else
+    // Looks again each frame until the world's real time reaches `due`, then runs the job and its
+    // completion.
+    void RunWhenDue(double due, std::shared_ptr<Job> job);
+#ifndef DENTIST_NO_THREADS
+    bool onFrameLoop_ = false;
     void Loop(std::stop_token stop);
 
     std::mutex mutex_;

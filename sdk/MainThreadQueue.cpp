@@ -2,7 +2,7 @@
 
 namespace sdk {
 
-MainThreadQueue::MainThreadQueue(engine::World& /*world*/) {}
+MainThreadQueue::MainThreadQueue(engine::World& world) : world_(world) {}
 
 void MainThreadQueue::Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);

@@ -13,6 +13,8 @@ namespace sdk {
 class MainThreadQueue final : public engine::WorldSystem {
 public:
     explicit MainThreadQueue(engine::World& world);
+    // The world whose frames drain the queue.
+    engine::World& world() const { return world_; }
 
     // Safe from any thread.
     void Post(std::function<void()> work);
@@ -22,6 +24,7 @@ public:
     void Step(engine::FramePhase phase) override;
 
 private:
+    engine::World& world_;
     std::mutex mutex_;
     std::vector<std::function<void()>> posted_;
 };

@@ -10,6 +10,8 @@
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputRecorder.h"
+#include "engine/platform/InputReplay.h"
 #include "engine/platform/PlatformBackends.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/UrlOpener.h"
@@ -67,6 +69,9 @@ void Application::Vibrate() {
 }
 
 namespace {
+constexpr long kReplayTailFrames = 60;  // a replay runs one second past its last line
+constexpr float kFixedFrameSeconds = 1.0f / 60.0f;  // each frame of a recorded or replayed run
+
 // One run of the game, split into start, frames and finish so that a platform that owns the loop (a
 // browser calls back once per frame) can step it as well as the desktop's own loop.
 class Session {
@@ -82,6 +87,10 @@ public:
         std::string error;
         if (!ProjectSettings::Get().Load(error)) {
             Application::Fail("Cannot start: " + error);
+            return false;
+        }
+        if (!options_.replayFile.empty() && !(replay_ = InputReplay::Load(options_.replayFile, error))) {
+            Application::Fail("Cannot replay: " + error);
             return false;
         }
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
@@ -101,6 +110,14 @@ public:
         world_ = std::make_unique<World>(seed);
         World& world = *world_;
         world.System<Input>();
+        if (!options_.recordFile.empty()) {
+            recorder_ = std::make_unique<InputRecorder>(world, options_.recordFile);
+            if (!recorder_->ok()) {
+                Application::Fail("Cannot record the input to " + options_.recordFile.string());
+                return false;
+            }
+        }
+        if (replay_) replay_->Attach(world);
         renderSystem_ = &world.System<RenderSystem>();
         SceneManager& scenes = world.System<SceneManager>();
         scenes.onLoadFailed = [](const std::vector<std::string>& errors) {
@@ -131,7 +148,12 @@ public:
         }
         ++frame_;
         float seconds = platform_->BeginFrame();
+        if (recorder_ || replay_) seconds = kFixedFrameSeconds;
         if (!platform_->PollEvents(*world_)) return false;
+        if (replay_) {
+            replay_->Feed(*world_);
+            if (world_->time().frameCount >= replay_->lastFrame() + kReplayTailFrames) Application::Quit(0);
+        }
         world_->Step(seconds);
         SettingsStore::Get().Save();
         bool drawn = drawFrames_ && renderSystem_->RenderIfChanged(*device_, platform_->NeedsRedraw());
@@ -159,6 +181,8 @@ public:
     }
 
     ~Session() {
+        replay_.reset();
+        recorder_.reset();
         device_.reset();
         world_.reset();
         g_platform = nullptr;
@@ -169,6 +193,8 @@ private:
     std::unique_ptr<PlatformBackend> platform_;
     std::unique_ptr<QuitSignals> signals_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::unique_ptr<InputReplay> replay_;
     std::unique_ptr<GraphicsDevice> device_;
     RenderSystem* renderSystem_ = nullptr;
     bool drawFrames_ = false;

@@ -19,6 +19,11 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::string screenshot;  // PNG of the last frame
+    // Input written to a file as it comes, or played from one instead of the player's; either way
+    // every frame stands for 1/60 s, so a replay steps as its recording did. A replay ends one
+    // second after its last line.
+    std::filesystem::path recordFile;
+    std::filesystem::path replayFile;
 };
 
 class Application {

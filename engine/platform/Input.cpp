@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/InputRecorder.h"
 #include "engine/render/OrthoView.h"
 
 namespace engine {
@@ -10,24 +11,38 @@ Input& Input::Get() { return World::Current().System<Input>(); }
 
 Vec3 Input::pointerWorldPosition() const { return OrthoView::Current().ScreenToWorld(position_); }
 
+bool Input::Takes(InputEvent::Type type, Vec2 screen) {
+    if (replaying_) return false;
+    if (recorder_) recorder_->Note(type, screen);
+    return true;
+}
+
 void Input::Press(Vec2 screen) {
+    if (!Takes(InputEvent::Type::Down, screen)) return;
     pending_.push_back({Event::Kind::Press, screen});
     Drain();
 }
 
 void Input::Move(Vec2 screen) {
+    if (!Takes(InputEvent::Type::Move, screen)) return;
     pending_.push_back({Event::Kind::Move, screen});
     Drain();
 }
 
 void Input::Release(Vec2 screen) {
+    if (!Takes(InputEvent::Type::Up, screen)) return;
     pending_.push_back({Event::Kind::Release, screen});
     Drain();
 }
 
 void Input::PressBack() {
+    if (!Takes(InputEvent::Type::Back)) return;
     raw_.back = true;
     if (!captured()) game_.back = true;
+}
+
+void Input::FocusChanged(bool hasFocus) {
+    if (Takes(hasFocus ? InputEvent::Type::FocusGained : InputEvent::Type::FocusLost)) world_.SendApplicationFocus(hasFocus);
 }
 
 void Input::Capture(const void* owner) {

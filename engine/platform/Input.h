@@ -14,17 +14,23 @@
 // press and no back key, and a touch it was following ends with a release in the next frame, as a
 // cancelled touch does. The UI event system and the modal itself read the raw() pointer, so the
 // modal's own buttons, drawn over everything, still work.
+//
+// Everything fed here can be written to a file and played back (InputRecorder, InputReplay); while
+// a file plays, what the platform feeds is ignored.
 #include <deque>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "engine/platform/InputEvent.h"
 
 namespace engine {
 
+class InputRecorder;
+
 class Input final : public WorldSystem {
 public:
-    explicit Input(World&) {}
+    explicit Input(World& world) : world_(world) {}
     static Input& Get();
     void Step(FramePhase phase) override;
 
@@ -52,8 +58,15 @@ public:
     void Move(Vec2 screen);
     void Release(Vec2 screen);
     void PressBack();
+    // The window gained or lost the focus: the world's components hear of it.
+    void FocusChanged(bool hasFocus);
 
 private:
+    friend class InputRecorder;
+    friend class InputReplay;
+    // What a call brings, unless a replay has the input; the recorder hears of what it takes.
+    bool Takes(InputEvent::Type type, Vec2 screen = {});
+
     struct Event {
         enum class Kind { Press, Move, Release } kind;
         Vec2 position;
@@ -61,6 +74,9 @@ private:
     // Applies waiting events up to the second press or release of the frame.
     void Drain();
 
+    World& world_;
+    InputRecorder* recorder_ = nullptr;
+    bool replaying_ = false;
     Buttons raw_;
     Buttons game_;  // what game code sees: raw_ less what a capture takes
     bool cancelPending_ = false;

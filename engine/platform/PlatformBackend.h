@@ -20,8 +20,7 @@ public:
     virtual bool Open(std::string& error) = 0;
     // The real seconds the coming frame stands for.
     virtual float BeginFrame() = 0;
-    // Feeds pointer and back key to Input and focus changes to the world; false once the player
-    // closes the game.
+    // Feeds pointer, back key and focus changes to Input; false once the player closes the game.
     virtual bool PollEvents(World& world) = 0;
     // Where frames are drawn; null when nothing is drawn.
     virtual RenderBackend* renderBackend() = 0;

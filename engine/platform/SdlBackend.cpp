@@ -84,8 +84,8 @@ bool SdlBackend::PollEvents(World& world) {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: world.SendApplicationFocus(false); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: input.FocusChanged(true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: input.FocusChanged(false); break;
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:

@@ -150,7 +150,7 @@ bool WebBackend::PollEvents(World& world) {
     for (int backs = backs_ + TakeBrowserBacks(); backs > 0; --backs) input.PressBack();
     backs_ = 0;
     for (bool visible : focus_) {
-        world.SendApplicationFocus(visible);
+        input.FocusChanged(visible);
         if (visible) damaged_ = true;
     }
     focus_.clear();

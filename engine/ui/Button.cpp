@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine {
 
@@ -72,6 +73,7 @@ void Button::OnPointerDown(const PointerEvent&) {
     if (!IsInteractable()) return;
     pressed_ = true;
     Punch(true);
+    gameObject().world().System<UIEventSystem>().AnswerPress();
 }
 
 void Button::OnPointerUp(const PointerEvent&) {

@@ -1,7 +1,8 @@
 #pragma once
 // A press-and-release target: it clicks when the pointer is released over it after pressing it
 // (not after a drag, not when released elsewhere). A click runs the content's onClick calls in
-// order, then the listeners code added. While pressed it tints its graphic or punches its scale.
+// order, then the listeners code added. While pressed it tints its graphic or punches its scale,
+// and every press gets the UI event system's press answer (the game's click).
 //
 //     button->AddListener([this] { OpenShop(); });
 //

@@ -5,6 +5,8 @@
 // view) instead. Game code asks IsPointerOverUI() so the world ignores a press the UI took:
 //
 //     if (Input::Get().pointerDown() && !UIEventSystem::Get().IsPointerOverUI()) PickInstrument();
+#include <functional>
+
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
@@ -31,6 +33,13 @@ public:
     float dragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
+    // What every button does the moment it is pressed, besides its own scale (the game plays its
+    // click here), so a child hears each press at once.
+    void SetPressAnswer(std::function<void()> answer) { pressAnswer_ = std::move(answer); }
+    void AnswerPress() const {
+        if (pressAnswer_) pressAnswer_();
+    }
+
 private:
     Component* HandlerAbove(Graphic* graphic, bool forDrag) const;
     static PointerHandler* AsHandler(const Ref<Component>& c);
@@ -38,6 +47,7 @@ private:
     Input& input_;
     CanvasSystem& canvases_;
     float dragThreshold_ = 10;
+    std::function<void()> pressAnswer_;
     Ref<Graphic> over_;
     Ref<Component> press_;
     Ref<Component> drag_;

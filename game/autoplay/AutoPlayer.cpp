@@ -167,7 +167,7 @@ engine::Button* AutoPlayer::ButtonToTap() {
         if (choices.empty()) continue;
         engine::Button* kept = aimed_.get();
         if (!kept || std::find(choices.begin(), choices.end(), kept) == choices.end())
-            return choices[static_cast<size_t>(world_.random().Range(0, static_cast<int>(choices.size())))];
+            return choices[static_cast<size_t>(choices_.Range(0, static_cast<int>(choices.size())))];
         // The one raycast: is the button about to be tapped the one on top there?
         if (now - aimedSince_ < kLookSeconds || OnTop(*kept)) return kept;
         hidden_.push_back({kept, now + kHiddenSeconds});

@@ -9,6 +9,7 @@
 // feeds the pointer between frames, as the platform does, quits once its treatments are done and
 // it is home again, and fails the run when nothing has moved on for a minute of game time.
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "game/treatment/HandGesture.h"
 
@@ -45,6 +46,9 @@ private:
     bool Home(SceneController& scene) const;
 
     engine::World& world_;
+    // The bot's own dice: the game's generator draws exactly as when a child plays, so a recording
+    // of the bot replays without it.
+    engine::Random choices_{7};
     State state_ = State::Waiting;
     engine::Ref<InstrumentsController> step_;  // the current instrument when the bot took hold
     size_t leg_ = 0;                           // the gesture's waypoint the finger heads for

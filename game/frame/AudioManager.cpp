@@ -1,6 +1,7 @@
 #include "game/frame/AudioManager.h"
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/ui/UIEventSystem.h"
 #include "game/frame/UserData.h"
 
 DEFINE_COMPONENT(AudioManager) {
@@ -12,7 +13,13 @@ DEFINE_COMPONENT(AudioManager) {
     t.Field("_soundFxInstrument", &AudioManager::_soundFxInstrument);
 }
 
-void AudioManager::Start() { PlayMusic(0); }
+void AudioManager::Start() {
+    PlayMusic(0);
+    // Every button answers its press with the click, under the player's sound option like any effect.
+    gameObject().world().System<engine::UIEventSystem>().SetPressAnswer([] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Configs::SOUND_INDEX::CLICK, 1);
+    });
+}
 
 void AudioManager::PlayMusic(int musicIndex) {
     engine::AudioSource* source = _bgMusic.get();

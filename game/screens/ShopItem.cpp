@@ -1,7 +1,11 @@
 #include "game/screens/ShopItem.h"
 
+#include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/UIManager.h"
@@ -18,6 +22,10 @@ DEFINE_COMPONENT(ShopItem) {
 
 namespace {
 constexpr float kPictureBox = 180;
+// A quick shake of the head: four swings of a few degrees, back upright after 0.24 s.
+constexpr float kWobbleDegrees = 7;
+constexpr float kWobbleSwingSeconds = 0.06f;
+constexpr int kWobbleSwings = 4;
 
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (engine::GameObject* o = obj.get()) o->SetActive(on);
@@ -67,8 +75,23 @@ void ShopItem::SelectItem(bool isSelect) {
 void ShopItem::ShowUnlockProgress(bool isTurn) { SetActive(_choosingSign, isTurn); }
 
 void ShopItem::OnClickItem() {
-    if (!_isUnlocked) return;
+    if (!_isUnlocked) {
+        Refuse();
+        return;
+    }
     if (ShopPopup* shop = UIManager::Instance()->shopPopup()) shop->SelectShopItem(this);
+}
+
+void ShopItem::Refuse() {
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::REFUSE, 1);
+    engine::Transform& card = transform();
+    _wobble.Kill();
+    card.SetLocalEulerAngles({0, 0, 0});
+    _wobble = engine::DOLocalRotate(gameObject().world().System<engine::TweenManager>(), card, kWobbleDegrees,
+                                    kWobbleSwingSeconds)
+                  .SetLoops(kWobbleSwings, engine::LoopType::Yoyo);
+    // Real time, as the card's button answers: the shop may sit over a paused game.
+    _wobble.SetUpdate(true);
 }
 
 void ShopItem::SetItemAlpha(float alpha) {

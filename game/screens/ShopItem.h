@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 class ShopItem final : public engine::Component {
@@ -23,8 +24,12 @@ public:
     void SelectItem(bool isSelect);
     void ShowUnlockProgress(bool isTurn);
     void SetImgItem();
+    // An unlocked design is chosen; a locked one wobbles and refuses, so a tap never goes unanswered.
     void OnClickItem();
 
 private:
     void SetItemAlpha(float alpha);
+    void Refuse();
+
+    engine::Tween _wobble;
 };

@@ -229,6 +229,7 @@ void SceneController::BackHome() {
     if (!IsInRoom()) return;
     _isPlaying = false;
     _phase = Phase::Leaving;
+    spdlog::info("Treatment of patient {} left", UserData::Instance()->CurrentCharIndex());
     StopTreatmentSchedule();
     DiscardHandTut();
     _pickingInstrument.reset();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScreensWorld.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UserData.h"
@@ -44,6 +45,12 @@ protected:
     void UnlockOne() {
         Tap(Unlock());
         Seconds(2);
+    }
+
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
+        return n;
     }
 
     ShopPopup* shop = nullptr;
@@ -122,6 +129,29 @@ TEST_F(ShopTest, OnlyUnlockedDesignsCanBeChosenAndTheChoiceIsTheBrush) {
     Seconds(0.4);
     shop = OpenShop();
     EXPECT_EQ(Highlighted(), (std::vector<int>{4}));
+}
+
+TEST_F(ShopTest, ALockedDesignWobblesAndRefusesWhileEveryPressClicks) {
+    Open(0, "001010");
+    ShopItem* locked = shop->_listShopItem[1].get();
+    ShopItem* open = shop->_listShopItem[4].get();
+    int clicks = Plays("sounds/click");
+    Tap(*locked->GetComponent<engine::Button>());
+    EXPECT_EQ(Plays("sounds/click"), clicks + 1);
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
+    EXPECT_GT(locked->transform().localEulerAngles().z, 0.5f) << "the card already leans in the frame of the tap";
+    Seconds(0.3);
+    EXPECT_NEAR(locked->transform().localEulerAngles().z, 0, 1e-3) << "and stands upright again";
+
+    Tap(*open->GetComponent<engine::Button>());
+    EXPECT_EQ(Plays("sounds/click"), clicks + 2);
+    EXPECT_EQ(Plays("sounds/refuse"), 1) << "an unlocked design is chosen, not refused";
+    EXPECT_NEAR(open->transform().localEulerAngles().z, 0, 1e-3);
+
+    UserData::Instance()->SetIsSound(false);
+    Tap(*locked->GetComponent<engine::Button>());
+    EXPECT_EQ(Plays("sounds/click"), clicks + 2) << "the sound option silences the answers too";
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
 }
 
 TEST_F(ShopTest, TheAdButtonPays100CoinsOrSaysThereIsNoAd) {

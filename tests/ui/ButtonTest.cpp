@@ -7,6 +7,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIEventSystem.h"
 
 namespace engine::test {
 
@@ -94,6 +95,22 @@ TEST_F(ButtonPress, TintsWhilePressedAndPunchesItsScale) {
     Frames(20);
     EXPECT_NEAR(button->transform().localScale().x, 1, 1e-4);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonPress, AnswersEveryPressInItsOwnFrameWithTheSharedAnswerAndAShrink) {
+    int answers = 0;
+    world.System<UIEventSystem>().SetPressAnswer([&] { ++answers; });
+    button->SetTransition(ButtonTransition::Scale);
+    Press(inside);  // one frame
+    EXPECT_EQ(answers, 1);
+    EXPECT_LT(button->transform().localScale().x, 0.99f) << "already smaller in the frame of the press";
+    EXPECT_EQ(clicks, 0);
+    Release(inside);
+    EXPECT_EQ(answers, 1) << "the release does not answer again";
+
+    button->SetInteractable(false);
+    Tap(inside);
+    EXPECT_EQ(answers, 1) << "a button that cannot be used stays quiet";
 }
 
 class ButtonContent : public UIFixture {

@@ -35,8 +35,7 @@ void Pliers::ChangeAnim(Configs::PLIERS_ANIM_STATE state) {
 
 void Pliers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (obj->CompareTag("Tooth")) {
-        auto* tooth = obj->GetComponent<ToothController>();
-        auto* bad = tooth && tooth->ToothType() == Configs::TOOTH_TYPE::BAD ? dynamic_cast<BadTooth*>(tooth) : nullptr;
+        BadTooth* bad = ToothController::Touched<BadTooth>(obj, Configs::TOOTH_TYPE::BAD);
         if (!bad) return;
         if (isGet) {
             bad->SetPliers(this);
