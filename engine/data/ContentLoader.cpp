@@ -325,15 +325,11 @@ bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vect
         errors.push_back(error);
         return false;
     }
-    return CheckPrefab(world, *prefab, errors, inspect);
-}
-
-bool ContentLoader::CheckPrefab(World& world, const Prefab& prefab, std::vector<std::string>& errors, const Inspect& inspect) {
     size_t before = errors.size();
     Builder builder(world, errors);
     IdScope scope;
-    scope.file = prefab.file;
-    GameObject* obj = builder.BuildNode(*prefab.root, nullptr, scope, "", 0);
+    scope.file = prefab->file;
+    GameObject* obj = builder.BuildNode(*prefab->root, nullptr, scope, "", 0);
     if (obj) builder.ResolveDeferred(scope);
     if (obj && inspect && errors.size() == before) inspect({obj});
     world.Destroy(obj);

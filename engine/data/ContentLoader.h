@@ -41,7 +41,6 @@ public:
     using Inspect = std::function<void(const std::vector<GameObject*>& roots)>;
     static bool CheckScene(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect = {});
     static bool CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect = {});
-    static bool CheckPrefab(World& world, const Prefab& prefab, std::vector<std::string>& errors, const Inspect& inspect = {});
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,10 @@
 #include <set>
 #include <sstream>
 
-#include "engine/anim/AnimationSet.h"
-#include "engine/audio/SoundDefinition.h"
-#include "engine/audio/Synth.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
+#include "engine/data/AssetChecks.h"
 #include "engine/data/ContentLoader.h"
-#include "engine/data/Prefab.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Application.h"
@@ -122,14 +121,30 @@ std::string Read(const fs::path& file) {
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-// The content folder copy where mutants are tried one at a time. Each mutant is read by the real
-// reader from the copy and checked by the loader of its kind; assets stay cached between mutants.
+// The patients' prefab files in the order the game numbers them (its --patient N), from the
+// shipped game scene's DataCenter.
+std::vector<std::string> PatientFiles(const json& gameScene) {
+    std::vector<json::json_pointer> places;
+    Collect(gameScene, json::json_pointer(), places);
+    for (const auto& at : places)
+        if (!at.empty() && at.back() == "_listCharacters" && gameScene[at].is_array()) {
+            std::vector<std::string> files;
+            for (const json& name : gameScene[at]) files.push_back("prefabs/" + name.get<std::string>() + ".json");
+            return files;
+        }
+    return {};
+}
+
+// The content folder copy where mutants are tried one at a time. Each mutant is read from the copy
+// by the loaders the game and the checker use, checked as `--check-content` checks it, and, when it
+// passes, played by the bot.
 class FuzzContent {
 public:
     FuzzContent() : root_(fs::temp_directory_path() / ("fuzz_content_" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
         fs::copy(DENTIST_CONTENT_DIR, root_, fs::copy_options::recursive);
         files_ = ContentFiles(root_);
+        patients_ = PatientFiles(json::parse(Read(root_ / "scenes/game.json")));
         engine::Resources::Get().SetContentRoot(root_);
         std::string error;
         EXPECT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
@@ -140,20 +155,24 @@ public:
     }
     const fs::path& root() const { return root_; }
     const std::vector<std::string>& files() const { return files_; }
+    int gamesRun() const { return gamesRun_; }
 
-    // Puts `text` in place of `file` and checks it; a scene that passes also runs in the game for
-    // a few seconds with the bot. The first problem found, empty when it passed.
+    // Puts `text` in place of `file` and checks it; what passes also runs in the game for five
+    // seconds with the bot. The first problem found, empty when it passed.
     std::string Try(const std::string& file, const std::string& text, int seed) {
         std::string original = Read(root_ / file);
         // Left behind if the mutant crashes the test: it becomes a regression case.
-        fs::path crash = fs::temp_directory_path() / "dentist-fuzz-crash.json";
+        fs::path crash = fs::temp_directory_path() / ("dentist-fuzz-crash-" + std::to_string(::getpid()) + ".json");
         Write(crash, json{{"file", file}, {"text", text}}.dump(1, ' ', false, json::error_handler_t::replace));
         Write(root_ / file, text);
+        // Loaded assets are kept for the run; the mutant must be read afresh.
+        engine::Resources::Get().Clear();
         std::vector<std::string> errors = Check(file);
-        if (errors.empty() && file.rfind("scenes/", 0) == 0) {
-            EXPECT_EQ(RunGame(seed), 0) << "the checker passed " << file << " but the game did not run it";
+        if (errors.empty()) {
+            EXPECT_EQ(RunGame(file, seed), 0) << "the checker passed " << file << " but the game did not run it";
         }
         Write(root_ / file, original);
+        engine::Resources::Get().Clear();
         fs::remove(crash);
         return errors.empty() ? std::string() : errors.front();
     }
@@ -162,31 +181,26 @@ private:
     std::vector<std::string> Check(const std::string& file) {
         std::vector<std::string> errors;
         std::string error, path = file.substr(0, file.size() - std::string(".json").size());
-        json j;
-        if (!engine::ReadJsonFile(file, j, error)) return {error};
         engine::World world;
         if (file.rfind("prefabs/", 0) == 0) {
-            if (!j.is_object()) return {file + ": expected an object at the top"};
-            engine::Prefab prefab;
-            prefab.path = path.substr(std::string("prefabs/").size());
-            prefab.file = file;
-            prefab.root = std::make_unique<json>(j);
-            engine::ContentLoader::CheckPrefab(world, prefab, errors);
-        } else if (file.rfind("sounds/", 0) == 0) {
-            engine::SoundDefinition def;
-            if (!engine::SoundDefinition::FromJson(j, file, def, error)) return {error};
-            engine::Synth::Render(def);
-        } else if (file.rfind("animations/", 0) == 0) {
-            engine::AnimationSet set;
-            if (!engine::AnimationSet::FromJson(j, file, set, error)) return {error};
-        } else if (engine::ContentLoader::CheckScene(world, path, errors)) {
-            tools::CheckGameRules(world, errors);
+            engine::ContentLoader::CheckPrefab(world, path.substr(std::string("prefabs/").size()), errors);
+        } else if (file.rfind("scenes/", 0) == 0) {
+            engine::ContentLoader::CheckScene(world, path, errors);
+        } else {
+            for (const engine::AssetCheck& check : engine::AssetChecks::All())
+                if (file.rfind(check.folder + "/", 0) == 0 && !check.load(path, error)) errors.push_back(error);
+            // A sound is synthesized when first played: its numbers must not ask for hours or gigabytes.
+            if (errors.empty() && file.rfind("sounds/", 0) == 0)
+                engine::Resources::Get().Load<engine::AudioClip>(path)->samples();
         }
+        if (errors.empty()) tools::CheckGameRules(world, errors);
         world.Step(0);
         return errors;
     }
 
-    int RunGame(int seed) {
+    // The patient a mutated patient prefab belongs to, any patient otherwise.
+    int RunGame(const std::string& file, int seed) {
+        auto patient = std::find(patients_.begin(), patients_.end(), file);
         engine::AppOptions options;
         options.headless = true;
         options.seed = static_cast<uint64_t>(seed);
@@ -195,15 +209,18 @@ private:
         options.dataDir = root_ / "data";
         options.contentDir = root_;
         LaunchOptions::Get().autoplay = true;
-        LaunchOptions::Get().patient = seed % 5;
+        LaunchOptions::Get().patient = patient != patients_.end() ? static_cast<int>(patient - patients_.begin()) : seed % 5;
         int code = engine::Application::Run(options);
         LaunchOptions::Get() = {};
         fs::remove_all(root_ / "data");
+        ++gamesRun_;
         return code;
     }
 
     fs::path root_;
     std::vector<std::string> files_;
+    std::vector<std::string> patients_;
+    int gamesRun_ = 0;
 };
 
 int FuzzSeconds() {
@@ -248,6 +265,6 @@ TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrRunNeverCrash) {
         kinds.insert(problem.substr(problem.rfind(": ") + 2, 40));
     }
     std::cout << mutants << " mutants over " << content.files().size() << " files: " << reported << " reported by the checker ("
-              << kinds.size() << " kinds of message), " << mutants - reported << " passed and ran in the game\n";
+              << kinds.size() << " kinds of message), " << content.gamesRun() << " passed and ran in the game\n";
     EXPECT_GT(mutants, 0);
 }
