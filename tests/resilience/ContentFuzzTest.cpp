@@ -105,7 +105,7 @@ std::vector<std::string> ContentFiles(const fs::path& root) {
     std::vector<std::string> files;
     for (auto& e : fs::recursive_directory_iterator(root)) {
         std::string rel = fs::relative(e.path(), root).generic_string();
-        bool designed = rel.rfind("scenes/", 0) == 0 || rel.rfind("prefabs/", 0) == 0 ||
+        bool designed = rel == "project.json" || rel.rfind("scenes/", 0) == 0 || rel.rfind("prefabs/", 0) == 0 ||
                         rel.rfind("sounds/", 0) == 0 || rel.rfind("animations/", 0) == 0;
         if (e.is_regular_file() && e.path().extension() == ".json" && designed) files.push_back(rel);
     }
@@ -173,6 +173,8 @@ public:
         }
         Write(root_ / file, original);
         engine::Resources::Get().Clear();
+        std::string error;
+        EXPECT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
         fs::remove(crash);
         return errors.empty() ? std::string() : errors.front();
     }
@@ -182,7 +184,9 @@ private:
         std::vector<std::string> errors;
         std::string error, path = file.substr(0, file.size() - std::string(".json").size());
         engine::World world;
-        if (file.rfind("prefabs/", 0) == 0) {
+        if (file == "project.json") {
+            if (!engine::ProjectSettings::Get().Load(error)) return {error};
+        } else if (file.rfind("prefabs/", 0) == 0) {
             engine::ContentLoader::CheckPrefab(world, path.substr(std::string("prefabs/").size()), errors);
         } else if (file.rfind("scenes/", 0) == 0) {
             engine::ContentLoader::CheckScene(world, path, errors);
@@ -246,7 +250,7 @@ TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedWithoutACrash) {
     EXPECT_GT(cases, 0);
 }
 
-// A mutation loop over whatever content is shipped (scenes, prefabs, sounds, animations), for a
+// A mutation loop over whatever content is shipped (the project, scenes, prefabs, sounds, animations), for a
 // fixed time (DENTIST_FUZZ_SECONDS, 30 by default): every mutant is reported with a message or, for
 // a scene, runs in the game.
 TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrRunNeverCrash) {
