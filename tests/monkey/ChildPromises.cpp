@@ -12,6 +12,7 @@
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "game/treatment/TrashTray.h"
 #include "sdk/ads/AdCard.h"
 #include "sdk/consent/ConsentCard.h"
 
@@ -36,10 +37,12 @@ std::string ChildPromises::CheckInstruments(engine::World& world) {
     SceneController& scene = *SceneController::Instance();
     double now = world.time().time;
     bool fingerDown = world.System<engine::Input>().pointerHeld();
+    const engine::Transform* bin = scene._trashTray ? &scene._trashTray->transform() : nullptr;
     std::map<const InstrumentsController*, Whereabouts> still;
     for (InstrumentsController* i : world.FindObjectsOfType<InstrumentsController>()) {
-        // Placed in the mouth for good (an implant, a bracket): no longer the tray's.
-        if (!i->gameObject().CompareTag("Instrument")) continue;
+        // Placed in the mouth for good (an implant, a bracket) or thrown away (a dirty cotton pad):
+        // no longer the tray's.
+        if (!i->gameObject().CompareTag("Instrument") || (bin && i->transform().IsChildOf(bin))) continue;
         Whereabouts w = instruments_[i];
         engine::Vec3 at = i->transform().localPosition();
         if (scene.GetPickingInstrument() == i) {
@@ -91,7 +94,7 @@ void ChildPromises::NoteWhere(engine::World& world) {
             if (patient->_listBigStep[s].get() == patient->CurrentBigStep()) stage = static_cast<int>(s) + 1;
         if (stage > 0)
             reached_.insert("patient " + std::to_string(UserData::Instance()->CurrentCharIndex()) + " stage " +
-                            std::to_string(stage) + "/" + std::to_string(patient->_listBigStep.size()));
+                            std::to_string(stage) + "/" + std::to_string(patient->_listBigStep.size()) + (patient->CurrentInstrument() ? " " + patient->CurrentInstrument()->gameObject().name : std::string()));
     }
     if (UIManager::Exists()) {
         UIManager& ui = *UIManager::Instance();

@@ -6,6 +6,7 @@
 // DENTIST_MONKEY_MINUTES (game minutes per seed, default 1.5).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -51,4 +52,23 @@ TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
     std::cout << seeds << " seeds, " << frames << " frames; reached (seeds):";
     for (const auto& [where, count] : reached) std::cout << "\n  " << where << ": " << count;
     std::cout << "\n";
+}
+
+// Inputs that once broke a promise, kept as they were found: each file is named after its seed
+// and patient (seed-S.patient-N.jsonl) and plays with the same checks.
+TEST(MonkeyTest, InputsThatOnceBrokeAPromiseKeepItNow) {
+    std::filesystem::path cases = std::filesystem::path(DENTIST_SOURCE_DIR) / "tests/monkey/cases";
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+        unsigned long long seed = 0;
+        int patient = -1;
+        ASSERT_EQ(std::sscanf(entry.path().filename().c_str(), "seed-%llu.patient-%d.jsonl", &seed, &patient), 2) << entry.path();
+        ToddlerRun run;
+        run.seed = seed;
+        run.patient = patient;
+        run.folder = OutputFolder();
+        EXPECT_TRUE(run.Replay(entry.path())) << entry.path().filename() << ": " << run.failure;
+        ++played;
+    }
+    EXPECT_GT(played, 0);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/OrthoView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/autoplay/GrownUp.h"
 #include "game/teeth/InstrumentsController.h"
@@ -64,15 +65,24 @@ Vec2 Toddler::Jitter(Vec2 reference, float px) {
 }
 
 Vec2 Toddler::SomethingToTouch(engine::World& world) {
+    // A child aims at what it sees: a button on top, a thing in the room that no popup covers.
+    auto& canvas = world.System<engine::CanvasSystem>();
+    auto seen = [&canvas](Vec2 reference, const engine::Button* button) {
+        if (!OnScreen(reference)) return false;
+        engine::Graphic* top = canvas.Raycast(InputEvent::ToScreen(reference));
+        return button ? top && top->transform().IsChildOf(&button->transform()) : !top;
+    };
     std::vector<Vec2> buttons, instruments, teeth;
     for (engine::Button* b : world.FindObjectsOfType<engine::Button>())
-        if (b->IsInteractable() && OnScreen(FromUi(b->transform().position()))) buttons.push_back(FromUi(b->transform().position()));
+        if (b->IsInteractable() && seen(FromUi(b->transform().position()), b)) buttons.push_back(FromUi(b->transform().position()));
     for (InstrumentsController* i : world.FindObjectsOfType<InstrumentsController>())
-        if (OnScreen(FromWorld(i->transform().position()))) instruments.push_back(FromWorld(i->transform().position()));
+        if (seen(FromWorld(i->transform().position()), nullptr)) instruments.push_back(FromWorld(i->transform().position()));
     for (ToothController* t : world.FindObjectsOfType<ToothController>())
-        if (OnScreen(FromWorld(t->transform().position()))) teeth.push_back(FromWorld(t->transform().position()));
-    float r = dice_.Value();
-    const std::vector<Vec2>* pick = r < 0.45f ? &buttons : r < 0.75f ? &instruments : r < 0.92f ? &teeth : nullptr;
+        if (seen(FromWorld(t->transform().position()), nullptr)) teeth.push_back(FromWorld(t->transform().position()));
+    // In the room the child is busy with the instruments and the mouth, and only now and then
+    // reaches for a button (the way out among them).
+    float r = dice_.Value(), forButtons = instruments.empty() ? 0.8f : 0.08f;
+    const std::vector<Vec2>* pick = r < forButtons ? &buttons : r < 0.6f ? &instruments : r < 0.92f ? &teeth : nullptr;
     if (!pick || pick->empty()) pick = !buttons.empty() ? &buttons : !instruments.empty() ? &instruments : nullptr;
     if (!pick || dice_.Value() < 0.08f) return Anywhere();
     // A small finger lands near, not on, the middle of what it aims at.
@@ -160,9 +170,11 @@ void Toddler::Plan(engine::World& world, long frame) {
     }
     SceneController* scene = SceneController::Exists() ? SceneController::Instance() : nullptr;
     std::optional<HandGesture> gesture = scene ? ChooseHandGesture(*scene) : std::nullopt;
-    if (gesture && !OnScreen(FromWorld(gesture->from))) gesture.reset();
+    if (gesture && (!OnScreen(FromWorld(gesture->from)) ||
+                    world.System<engine::CanvasSystem>().Raycast(InputEvent::ToScreen(FromWorld(gesture->from)))))
+        gesture.reset();
     float r = dice_.Value();
-    if (r < 0.02f) {
+    if (r < 0.01f) {
         Add(frame, Type::Back);
     } else if (r < 0.05f) {
         Add(frame, Type::FocusLost);

@@ -169,7 +169,10 @@ bool ToddlerRun::Play() {
         if (frame < budget) {
             lines = toddler.Act(*world, frame);
         } else {
-            if (stoppedAt.empty()) stoppedAt = Where(*world);
+            if (stoppedAt.empty()) {
+                stoppedAt = Where(*world);
+                reached = promises.reached();
+            }
             if (Home()) {
                 secondsToHome = wayHome.seconds(*world);
                 break;
@@ -200,7 +203,7 @@ bool ToddlerRun::Play() {
         if (failure.empty()) failure = promises.Check(*world);
     }
     frames = world ? world->time().frameCount : 0;
-    reached = promises.reached();
+    if (stoppedAt.empty()) reached = promises.reached();
     replay.reset();
     int code = engine::Application::End();
     LaunchOptions::Get() = {};
