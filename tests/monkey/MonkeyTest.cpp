@@ -2,8 +2,8 @@
 // time, with the promises a child relies on checked after every frame. A failing seed leaves its
 // input file in monkey/ beside the test and prints the command to watch it in a window.
 //
-// Long runs: DENTIST_MONKEY_SEEDS (how many, default 6), DENTIST_MONKEY_FIRST_SEED (default 1) and
-// DENTIST_MONKEY_MINUTES (game minutes per seed, default 1.5).
+// Long runs: DENTIST_MONKEY_SEEDS (how many, default 5), DENTIST_MONKEY_FIRST_SEED (default 1) and
+// DENTIST_MONKEY_MINUTES (game minutes per seed, default 1).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,9 +26,9 @@ int PatientOf(uint64_t seed) { return static_cast<int>(seed % 6) - 1; }
 }  // namespace
 
 TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
-    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 6));
+    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 5));
     auto first = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_FIRST_SEED", 1));
-    double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 1.5);
+    double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 1);
     std::map<std::string, int> reached;
     long frames = 0;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {

@@ -44,14 +44,16 @@ std::vector<InputEvent> Toddler::Act(engine::World& world, long frame) {
     return now;
 }
 
-void Toddler::Add(long frame, Type type, Vec2 reference, int finger) {
+InputEvent Toddler::Line(long frame, Type type, Vec2 reference, int finger) {
     InputEvent e;
     e.frame = frame;
     e.type = type;
     e.reference = reference;
     e.finger = finger;
-    plan_.push_back(e);
+    return e;
 }
+
+void Toddler::Add(long frame, Type type, Vec2 reference, int finger) { plan_.push_back(Line(frame, type, reference, finger)); }
 
 int Toddler::Frames(double minSeconds, double maxSeconds) {
     return std::max(1, static_cast<int>(std::lround(dice_.Range(static_cast<float>(minSeconds), static_cast<float>(maxSeconds)) * 60)));
@@ -101,14 +103,7 @@ void Toddler::PlanTaps(Vec2 at, int taps, long frame) {
 
 void Toddler::PlanDrag(Vec2 from, const std::vector<Vec2>& through, long frame) {
     std::vector<InputEvent> steps;
-    auto add = [&steps](long f, Type type, Vec2 at, int finger) {
-        InputEvent e;
-        e.frame = f;
-        e.type = type;
-        e.reference = at;
-        e.finger = finger;
-        steps.push_back(e);
-    };
+    auto add = [&steps](long f, Type type, Vec2 at, int finger) { steps.push_back(Line(f, type, at, finger)); };
     long start = frame;
     add(frame, Type::Down, from, 0);
     Vec2 at = from;

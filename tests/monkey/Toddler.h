@@ -20,11 +20,14 @@ class World;
 class Toddler {
 public:
     explicit Toddler(uint64_t seed) : dice_(seed) {}
+    using Type = engine::InputEvent::Type;
+
     // What the child does before the next frame; the lines carry `frame`, the frames stepped so far.
     std::vector<engine::InputEvent> Act(engine::World& world, long frame);
+    // One replay line.
+    static engine::InputEvent Line(long frame, Type type, engine::Vec2 reference = {}, int finger = 0);
 
 private:
-    using Type = engine::InputEvent::Type;
     // Plans the next gesture from what is on screen, starting at `frame`.
     void Plan(engine::World& world, long frame);
     void PlanTaps(engine::Vec2 at, int taps, long frame);

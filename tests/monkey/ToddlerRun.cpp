@@ -67,15 +67,6 @@ engine::Button* ButtonCalling(engine::World& world, const std::string& method) {
     return nullptr;
 }
 
-InputEvent Line(long frame, InputEvent::Type type, engine::Vec2 reference = {}, int finger = 0) {
-    InputEvent e;
-    e.frame = frame;
-    e.type = type;
-    e.reference = reference;
-    e.finger = finger;
-    return e;
-}
-
 // A parent taking the phone to go home: lifts the child's fingers, presses Back, confirms the
 // question, closes what is in the way, presses Back again when nothing happened.
 class WayHome {
@@ -88,12 +79,12 @@ public:
         if (!started()) {
             startedAt_ = now;
             startedReal_ = world.time().unscaledTime;
-            for (auto [finger, at] : fingersDown) lines.push_back(Line(frame, InputEvent::Type::Up, at, finger));
-            if (away) lines.push_back(Line(frame, InputEvent::Type::FocusGained));
+            for (auto [finger, at] : fingersDown) lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, at, finger));
+            if (away) lines.push_back(Toddler::Line(frame, InputEvent::Type::FocusGained));
             return Back(lines, frame, now);
         }
         if (releaseAt_) {
-            lines.push_back(Line(frame, InputEvent::Type::Up, *releaseAt_));
+            lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, *releaseAt_));
             releaseAt_.reset();
             return lines;
         }
@@ -105,7 +96,7 @@ public:
         } else if (button && world.time().unscaledTime - lookedSince_ >= kLookSeconds) {
             engine::Vec3 at = button->transform().position();
             releaseAt_ = InputEvent::ToReference({at.x, at.y});
-            lines.push_back(Line(frame, InputEvent::Type::Down, *releaseAt_));
+            lines.push_back(Toddler::Line(frame, InputEvent::Type::Down, *releaseAt_));
             looked_ = nullptr;
             return lines;
         }
@@ -118,7 +109,7 @@ public:
 
 private:
     std::vector<InputEvent>& Back(std::vector<InputEvent>& lines, long frame, double now) {
-        lines.push_back(Line(frame, InputEvent::Type::Back));
+        lines.push_back(Toddler::Line(frame, InputEvent::Type::Back));
         lastBackAt_ = now;
         return lines;
     }
@@ -202,9 +193,13 @@ bool ToddlerRun::Play() {
         }
         if (failure.empty()) failure = promises.Check(*world);
     }
-    frames = world ? world->time().frameCount : 0;
     if (stoppedAt.empty()) reached = promises.reached();
     replay.reset();
+    return Finish(world, promises, data);
+}
+
+bool ToddlerRun::Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data) {
+    frames = world ? world->time().frameCount : 0;
     int code = engine::Application::End();
     LaunchOptions::Get() = {};
     if (failure.empty() && code != 0) failure = "the game ended with exit code " + std::to_string(code);
@@ -226,14 +221,8 @@ bool ToddlerRun::Replay(const std::filesystem::path& file) {
     ChildPromises promises;
     if (!engine::Application::Begin(options, [&world](engine::World& w) { world = &w; })) failure = "the game did not start";
     while (failure.empty() && engine::Application::Frame()) failure = promises.Check(*world);
-    frames = world ? world->time().frameCount : 0;
     reached = promises.reached();
-    int code = engine::Application::End();
-    LaunchOptions::Get() = {};
-    if (failure.empty() && code != 0) failure = "the game ended with exit code " + std::to_string(code);
-    if (failure.empty()) failure = CheckSave(data / "settings.json", promises.coins());
-    if (!failure.empty()) failure = "frame " + std::to_string(frames) + ": " + failure;
-    return failure.empty();
+    return Finish(world, promises, data);
 }
 
 std::string ToddlerRun::ReplayCommand() const {

@@ -8,6 +8,11 @@
 #include <set>
 #include <string>
 
+namespace engine {
+class World;
+}
+class ChildPromises;
+
 struct ToddlerRun {
     // Game seconds a Back (with its confirm) may take to reach the home screen.
     static constexpr double kHomeWithinSeconds = 6;
@@ -31,4 +36,8 @@ struct ToddlerRun {
     std::string ReplayCommand() const;
     // Plays a kept input file with the same checks (no toddler, no Back at the end).
     bool Replay(const std::filesystem::path& file);
+
+private:
+    // Ends the game and reads the save back; false when the run or the save failed.
+    bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
 };
