@@ -8,6 +8,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "tools/GameRules.h"
+#include "tools/TouchRules.h"
 
 namespace tools {
 
@@ -31,7 +32,7 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& root, const std
 }
 }  // namespace
 
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport) {
     engine::Resources::Get().SetContentRoot(contentDir);
     std::vector<std::string> errors;
     std::string error;
@@ -54,6 +55,8 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
                 ++checked;
             }
         CheckGameRules(world, errors);
+        CheckTouchRules(world, errors);
+        if (touchReport) PrintTouchReport(world, out);
         world.Step(0);
     }
     // A broken asset shared by several files is reported once.

@@ -6,7 +6,8 @@
 
 namespace tools {
 
-// Exit code: 0 when the content has no problem, 1 otherwise.
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out);
+// Exit code: 0 when the content has no problem, 1 otherwise. With `touchReport`, the touch areas of
+// every screen are listed first.
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport = false);
 
 }  // namespace tools
