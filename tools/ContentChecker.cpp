@@ -12,9 +12,7 @@
 
 namespace tools {
 
-namespace {
-// Content paths (relative, without the ending) of every file with `extension` below `folder`.
-std::vector<std::string> FilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension) {
+std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension) {
     std::vector<std::string> paths;
     std::error_code ec;
     std::filesystem::path dir = root / folder;
@@ -30,7 +28,6 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& root, const std
     std::sort(paths.begin(), paths.end());
     return paths;
 }
-}  // namespace
 
 int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport) {
     engine::Resources::Get().SetContentRoot(contentDir);
@@ -45,12 +42,12 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
             engine::ContentLoader::CheckScene(world, scene, errors);
             ++checked;
         }
-        for (const std::string& path : FilesBelow(contentDir, "prefabs", ".json")) {
+        for (const std::string& path : ContentFilesBelow(contentDir, "prefabs", ".json")) {
             engine::ContentLoader::CheckPrefab(world, path.substr(std::string("prefabs/").size()), errors);
             ++checked;
         }
         for (const engine::AssetCheck& check : engine::AssetChecks::All())
-            for (const std::string& path : FilesBelow(contentDir, check.folder, check.extension)) {
+            for (const std::string& path : ContentFilesBelow(contentDir, check.folder, check.extension)) {
                 if (!check.load(path, error)) errors.push_back(error);
                 ++checked;
             }

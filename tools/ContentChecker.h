@@ -3,8 +3,14 @@
 // problem, one per line.
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tools {
+
+// Content paths (relative to `root`, without the ending, sorted) of every file with `extension`
+// below `folder`.
+std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension);
 
 // Exit code: 0 when the content has no problem, 1 otherwise. With `touchReport`, the touch areas of
 // every screen are listed first.

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/DataCenter.h"
+#include "tools/ContentChecker.h"
 #include "game/screens/ChildGrid.h"
 #include "game/screens/EndGameUI.h"
 #include "game/screens/GrownUpCheck.h"
@@ -211,19 +212,10 @@ bool AddPopup(const std::string& path, engine::Transform& parent, std::vector<To
     return isPopup;
 }
 
-std::vector<std::string> PrefabsBelow(const std::string& folder) {
-    std::vector<std::string> paths;
-    std::error_code ec;
-    std::filesystem::path root = engine::Resources::Get().ContentRoot() / "prefabs";
-    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, ec); it != std::filesystem::recursive_directory_iterator();
-         it.increment(ec)) {
-        if (ec) break;
-        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::filesystem::path rel = std::filesystem::relative(it->path(), root, ec);
-        rel.replace_extension();
-        paths.push_back(rel.generic_string());
-    }
-    std::sort(paths.begin(), paths.end());
+// Every prefab of the content, by the path content names it with.
+std::vector<std::string> AllPrefabs() {
+    std::vector<std::string> paths = ContentFilesBelow(engine::Resources::Get().ContentRoot(), "prefabs", ".json");
+    for (std::string& path : paths) path.erase(0, std::string("prefabs/").size());
     return paths;
 }
 }  // namespace
@@ -265,7 +257,7 @@ std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<
 
         engine::Transform* popupParent = &top;
         if (UIManager* ui = FindFirst<UIManager>(roots); ui && ui->_popupParent) popupParent = ui->_popupParent.get();
-        for (const std::string& path : PrefabsBelow("")) AddPopup(path, *popupParent, screens, errors);
+        for (const std::string& path : AllPrefabs()) AddPopup(path, *popupParent, screens, errors);
 
         AddTreatmentRooms(roots, *scene, room, screens, errors);
     });
@@ -275,7 +267,7 @@ std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<
 std::vector<InstrumentLook> TouchLayout::Instruments(engine::World& world, std::vector<std::string>& errors) {
     std::vector<InstrumentLook> looks;
     const engine::OrthoView view({0, 0}, engine::OrthoView::kDefaultSize, kReference.x, kReference.y);
-    for (const std::string& path : PrefabsBelow("")) {
+    for (const std::string& path : AllPrefabs()) {
         engine::ContentLoader::CheckPrefab(world, path, errors, [&](const std::vector<engine::GameObject*>& roots) {
             auto* instrument = roots.front()->GetComponent<InstrumentsController>();
             if (!instrument) return;

@@ -14,8 +14,16 @@ namespace fs = std::filesystem;
 namespace {
 using Json = nlohmann::json;
 
-Json Read(const fs::path& file) { return Json::parse(std::ifstream(file)); }
-void Write(const fs::path& file, const Json& j) { std::ofstream(file) << j.dump(2); }
+using Change = std::function<void(Json&)>;
+
+// A change to one content file of the copy, named by its path in the content folder.
+std::function<void(const fs::path&)> Edit(const std::string& file, Change change) {
+    return [file, change](const fs::path& content) {
+        Json j = Json::parse(std::ifstream(content / file));
+        change(j);
+        std::ofstream(content / file) << j.dump(2);
+    };
+}
 
 Json& Component(Json& node, const std::string& type) {
     for (Json& c : node["components"])
@@ -38,38 +46,20 @@ TEST(TouchAreaCheckTest, TheCheckRefusesTouchAreasTooSmallForAChildNamingTheFile
     };
     const Case cases[] = {
         {"an instrument's touch box shrunk to its picture",
-         [](const fs::path& content) {
-             fs::path file = content / "prefabs/Instruments/Tartar.json";
-             Json tartar = Read(file);
-             Component(tartar, "BoxCollider2D")["size"] = {1.26, 1.85};  // the picture; its sensor pokes out a little
-             Write(file, tartar);
-         },
+         Edit("prefabs/Instruments/Tartar.json",
+              [](Json& tartar) { Component(tartar, "BoxCollider2D")["size"] = {1.26, 1.85}; }),  // its sensor pokes out a little
          {"prefabs/Instruments/Tartar.json: (top): touch area 269 x 395 px is 1.11 x 1.11 times its picture (242 x 355 px)",
           "at least 1.5 times its picture in each direction"}},
         {"a bought brush design drawn off its touch box",
-         [](const fs::path& content) {
-             fs::path file = content / "sprites/pivots.json";
-             Json pivots = Read(file);
-             pivots["ui/brush_world_2"] = {0.9, 0.2};
-             Write(file, pivots);
-         },
+         Edit("sprites/pivots.json", [](Json& pivots) { pivots["ui/brush_world_2"] = {0.9, 0.2}; }),
          {"prefabs/Instruments/ToothBrush.json: (top) (look ui/brush_world_2): touch area", "covers all of its picture"}},
         {"a popup's button moved into the bottom 5 %",
-         [](const fs::path& content) {
-             fs::path file = content / "prefabs/Popups/WarningPopup.json";
-             Json popup = Read(file);
-             Component(Child(Child(popup, "Panel"), "Yes"), "RectTransform")["anchoredPosition"] = {-180, -850};
-             Write(file, popup);
-         },
+         Edit("prefabs/Popups/WarningPopup.json",
+              [](Json& popup) { Component(Child(Child(popup, "Panel"), "Yes"), "RectTransform")["anchoredPosition"] = {-180, -850}; }),
          {"prefabs/Popups/WarningPopup.json: Panel/Yes: touch area reaches down to y = 1845 px",
           "bottom 5 % of the screen (y > 1824)"}},
         {"two home cards 10 px apart",
-         [](const fs::path& content) {
-             fs::path file = content / "prefabs/Screens/CharacterCards.json";
-             Json cards = Read(file);
-             Component(cards, "ChildGrid")["_spacing"] = {10, 0};
-             Write(file, cards);
-         },
+         Edit("prefabs/Screens/CharacterCards.json", [](Json& cards) { Component(cards, "ChildGrid")["_spacing"] = {10, 0}; }),
          {"scenes/game.json: Home/CharacterCards/CharacterCard: touch area is 10 px from scenes/game.json: "
           "Home/CharacterCards/CharacterCard's; neighbouring touch areas are at least 40 px apart"}},
     };
