@@ -42,6 +42,10 @@ void Collider2D::LeaveSystem() {
     if (slot_ >= 0) gameObject().world().System<PhysicsSystem>().Unregister(*this);
 }
 
+void Collider2D::OnTransformChanged() {
+    if (system_) system_->MarkMoved(*this);
+}
+
 bool Collider2D::Rebuild(ColliderShape& out) {
     builtOffset_ = offset;
     KeepShapeFields();

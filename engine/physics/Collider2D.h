@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class ColliderShape;
 class PhysicsSystem;
 class Rigidbody2D;
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
     COMPONENT_TYPE(Collider2D)
 public:
     Collider2D();
@@ -39,6 +40,8 @@ public:
 private:
     friend class PhysicsSystem;
 
+    // While registered, a move of the object (or an ancestor) queues this collider for a refresh.
+    void OnTransformChanged() override;
     // Places the shape where the object is now; false when it has no area (it then overlaps nothing).
     bool Rebuild(ColliderShape& out);
     bool Place(ColliderShape& out) const;
@@ -55,6 +58,7 @@ private:
     uint64_t serial_;
     Vec2 builtOffset_{};
     int slot_ = -1;  // index in the system's records while registered
+    PhysicsSystem* system_ = nullptr;  // while registered
     // Cleared when the collider's memory is released, so a queued event never hands out a freed one.
     std::shared_ptr<bool> inMemory_;
 };

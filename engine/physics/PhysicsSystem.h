@@ -57,6 +57,7 @@ public:
     // Called by the components.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
+    void MarkMoved(Collider2D& collider);
     void OnBodiesChanged() { ++bodiesEpoch_; }
 
 private:
@@ -66,11 +67,9 @@ private:
         ColliderShape shape;
         b2AABB bounds{};
         int proxy = b2_nullNode;
-        bool built = false;
-        unsigned transformVersion = 0;
         Rigidbody2D* body = nullptr;
-        uint64_t bodiesEpoch = 0;
-        bool changed = true;  // shape or body differs from the last contact update
+        bool moved = false;    // in moved_: its shape is to be placed again
+        bool changed = false;  // in changed_: shape or body differs from the last contact update
     };
     struct PairKey {
         uint64_t first, second;  // collider serials, first < second
@@ -89,8 +88,13 @@ private:
         bool begin;
     };
 
-    void RefreshProxies();
-    void Refresh(Record& r);
+    Record& RecordOf(const Collider2D& c);
+    // Brings moved colliders' shapes and proxies up to date; with `checkFields`, also those whose
+    // shape fields were set since they were built (this looks at every collider, so only once a frame).
+    void RefreshProxies(bool checkFields);
+    void Reshape(Record& r);
+    void UpdateBody(Record& r);
+    void MarkChanged(Record& r);
     void UpdateContacts();
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, bool begin);
@@ -101,9 +105,13 @@ private:
 
     b2DynamicTree tree_;
     std::vector<Record> records_;
+    // At rest both lists are empty, so a frame or a point query costs nothing per collider.
+    std::vector<Collider2D*> moved_;
+    std::vector<Collider2D*> changed_;
     std::map<PairKey, Contact> contacts_;
     std::deque<TriggerEvent> events_;
     uint64_t bodiesEpoch_ = 1;
+    uint64_t bodiesEpochSeen_ = 0;
     bool delivering_ = false;
     DrawOrder drawOrder_;
     PictureDistance pictureDistance_;
