@@ -257,6 +257,13 @@ TEST_F(GumSurgeryTest, DirtyPadsGoOnlyIntoTheBinAndTheBinWaitsForTheOtherDirtyPa
     Seconds(0.5);
     EXPECT_TRUE(BinShown());
     float progress = Bar()->percent();
+    // A pad in the bin is there for good: a finger on it takes nothing out.
+    Vec3 inBin = pad->transform().position();
+    Press(inBin);
+    EXPECT_EQ(scene->GetPickingInstrument(), nullptr);
+    Release();
+    Seconds(0.5);
+    EXPECT_EQ(pad->transform().position(), inBin);
 
     // The spare goes in after the cotton step is over: the bin slides out, and the spray's step
     // goes on untouched.
