@@ -68,7 +68,8 @@ engine::Button* ButtonCalling(engine::World& world, const std::string& method) {
 }
 
 // A parent taking the phone to go home: lifts the child's fingers, presses Back, confirms the
-// question, closes what is in the way, presses Back again when nothing happened.
+// question, closes what is in the way, presses Back again when nothing happened; on the reward
+// screen, which Back leaves alone, taps continue.
 class WayHome {
 public:
     // `fingersDown` and `away` are what the child left: fingers on the screen, the app in the
@@ -90,6 +91,10 @@ public:
         }
         engine::Button* button = GrownUp::ButtonToTap(world);
         if (!button) button = ButtonCalling(world, "OnClickConfirm");
+        // Back means leaving only in the treatment room; the reward screen's way home is its
+        // continue button, which pays the base reward.
+        if (!button && SceneController::Exists() && SceneController::Instance()->phase() == SceneController::Phase::Reward)
+            button = ButtonCalling(world, "OnClickNoThanks");
         if (button != looked_) {
             looked_ = button;
             lookedSince_ = world.time().unscaledTime;

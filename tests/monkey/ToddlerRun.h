@@ -2,7 +2,8 @@
 // One toddler run of the whole game, headless in this process: a fresh install, a Toddler at it for
 // a while (its input fed through the input replay and written to a replayable file as it goes), the
 // ChildPromises checked after every frame, then a parent's Back (with its confirm) that must lead
-// home within a few seconds, and the save read back. Or the same checks over a kept input file.
+// home within a few seconds (on the reward screen, which Back leaves alone, its continue button
+// must), and the save read back. Or the same checks over a kept input file.
 #include <cstdint>
 #include <filesystem>
 #include <set>
