@@ -142,6 +142,10 @@ bool ToddlerRun::Play() {
     std::filesystem::remove_all(data);
     inputFile = folder / ("seed-" + std::to_string(seed) + ".jsonl");
     std::ofstream out(inputFile);
+    if (coins > 0) {
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json") << StartingSave();
+    }
 
     LaunchOptions::Get() = {};
     LaunchOptions::Get().patient = patient;
@@ -230,8 +234,12 @@ bool ToddlerRun::Replay(const std::filesystem::path& file) {
     return Finish(world, promises, data);
 }
 
+std::string ToddlerRun::StartingSave() const { return "{\"current_coin\": " + std::to_string(coins) + "}"; }
+
 std::string ToddlerRun::ReplayCommand() const {
-    std::string command = "./build/dentist --replay " + std::filesystem::absolute(inputFile).string() + " --seed " + std::to_string(seed);
+    std::string command = "d=$(mktemp -d) && ";
+    if (coins > 0) command += "echo '" + StartingSave() + "' > $d/settings.json && ";
+    command += "./build/dentist --replay " + std::filesystem::absolute(inputFile).string() + " --seed " + std::to_string(seed);
     if (patient >= 0) command += " --patient " + std::to_string(patient);
-    return command + " --data-dir $(mktemp -d)";
+    return command + " --data-dir $d";
 }

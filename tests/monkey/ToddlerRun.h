@@ -20,6 +20,7 @@ struct ToddlerRun {
 
     uint64_t seed = 1;
     int patient = -1;  // -1: start at home
+    int coins = 0;     // saved from earlier play; 0: a fresh install
     double minutes = 1;
     std::filesystem::path folder;  // holds the input file and the data folder
 
@@ -39,6 +40,8 @@ struct ToddlerRun {
     bool Replay(const std::filesystem::path& file);
 
 private:
+    // The settings file the data folder starts with when `coins` > 0.
+    std::string StartingSave() const;
     // Ends the game and reads the save back; false when the run or the save failed.
     bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
 };
