@@ -100,10 +100,10 @@ void DrawList::Clear() {
     opaqueRects_.clear();
 }
 
-DrawPosition DrawList::FirstVisible(float width, float height) const {
+std::optional<DrawPosition> DrawList::FirstVisible(float width, float height) const {
     for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it)
         if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height) return it->at;
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace engine
