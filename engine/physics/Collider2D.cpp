@@ -47,11 +47,25 @@ void Collider2D::OnTransformChanged() {
 }
 
 bool Collider2D::Rebuild(ColliderShape& out) {
+    builtOffset_ = offset;
+    KeepShapeFields();
+    return Place(out);
+}
+
+bool Collider2D::Place(ColliderShape& out) const {
     const Transform& t = transform();
     Vec3 scale = t.lossyScale();
-    builtOffset_ = offset;
     if (!BuildShape(out, {scale.x, scale.y})) return false;
     out.Place(t.position().xy(), t.eulerAngles().z);
+    return true;
+}
+
+bool Collider2D::WorldBounds(Vec2& min, Vec2& max) const {
+    ColliderShape shape;
+    if (!Place(shape)) return false;
+    b2AABB box = shape.Bounds();
+    min = {box.lowerBound.x, box.lowerBound.y};
+    max = {box.upperBound.x, box.upperBound.y};
     return true;
 }
 

@@ -26,6 +26,10 @@ public:
     // Every collider is a trigger area; content may still say so.
     bool isTrigger = true;
 
+    // The shape's bounding box in the world, where its object is now (also before it takes part);
+    // false when the shape has no area.
+    bool WorldBounds(Vec2& min, Vec2& max) const;
+
     // The body this collider moves with: the nearest enabled Rigidbody2D on its object or an ancestor.
     Rigidbody2D* attachedRigidbody() const;
 
@@ -40,12 +44,14 @@ private:
     void OnTransformChanged() override;
     // Places the shape where the object is now; false when it has no area (it then overlaps nothing).
     bool Rebuild(ColliderShape& out);
+    bool Place(ColliderShape& out) const;
     void LeaveSystem();
     bool ShapeOutdated() const { return offset != builtOffset_ || ShapeFieldsChanged(); }
 
     // Writes the shape in the object's scaled frame, around the scaled offset; false when it has no area.
-    virtual bool BuildShape(ColliderShape& out, Vec2 scale) = 0;
-    // True when a field that shapes the collider changed since the last BuildShape.
+    virtual bool BuildShape(ColliderShape& out, Vec2 scale) const = 0;
+    // Remembers the fields the physics system's shape was built from; ShapeFieldsChanged compares with them.
+    virtual void KeepShapeFields() = 0;
     virtual bool ShapeFieldsChanged() const = 0;
 
     // Creation order: trigger events are delivered in it, so a replay with the same seed matches.

@@ -265,10 +265,16 @@ std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t la
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
-    Collider2D* top = nullptr;
-    for (Collider2D* c : CollidersAt(worldPoint, layerMask))
-        if (!top || IsAbove(*c, *top)) top = c;
-    return top;
+    Collider2D* best = nullptr;
+    float bestDistance = 0;
+    for (Collider2D* c : CollidersAt(worldPoint, layerMask)) {
+        float distance = pictureDistance_ ? pictureDistance_(*c, worldPoint) : 0;
+        if (!best || distance < bestDistance || (distance == bestDistance && IsAbove(*c, *best))) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
@@ -279,6 +285,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_
 }
 
 void PhysicsSystem::SetDrawOrder(DrawOrder isAbove) { drawOrder_ = std::move(isAbove); }
+
+void PhysicsSystem::SetPictureDistance(PictureDistance distance) { pictureDistance_ = std::move(distance); }
 
 bool PhysicsSystem::IsAbove(const Collider2D& a, const Collider2D& b) const {
     if (drawOrder_) return drawOrder_(a, b);

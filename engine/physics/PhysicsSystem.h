@@ -34,19 +34,25 @@ public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     // True when `a` is drawn above `b`; installed by the renderer.
     using DrawOrder = std::function<bool(const Collider2D& a, const Collider2D& b)>;
+    // How far the point is from the picture the collider belongs to (0 on it); installed by the renderer.
+    using PictureDistance = std::function<float(const Collider2D& collider, Vec2 point)>;
 
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
     void Step(FramePhase phase) override;
 
-    // The collider containing the point that is drawn on top, among those whose object's layer is in
-    // the mask (bit n for layer n); null when there is none.
+    // The collider containing the point whose picture is nearest the point, among those whose object's
+    // layer is in the mask (bit n for layer n); of equally near ones, the one drawn on top. Touch areas
+    // are drawn larger than their pictures, so a finger where two overlap takes the thing it is nearer
+    // to. Null when there is none.
     Collider2D* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
     // Every such collider, the top one first.
     std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
     // Until one is set, a collider whose object comes later in scene order (depth first, in sibling
     // order) is above; for two on the same object, the newer one.
     void SetDrawOrder(DrawOrder isAbove);
+    // Until one is set, every picture counts as equally near.
+    void SetPictureDistance(PictureDistance distance);
 
     // Called by the components.
     void Register(Collider2D& collider);
@@ -108,6 +114,7 @@ private:
     uint64_t bodiesEpochSeen_ = 0;
     bool delivering_ = false;
     DrawOrder drawOrder_;
+    PictureDistance pictureDistance_;
 };
 
 }  // namespace engine
