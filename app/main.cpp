@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "engine/data/Resources.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Application.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -33,6 +34,12 @@ std::string IsFolderOrAbsent(std::string& path) {
     if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) return {};
     return path + " is not a folder";
 }
+
+// A file the run reads or writes: opening a FIFO or a device there would block the game.
+std::string IsFileOrAbsent(std::string& path) {
+    std::string kind = engine::SpecialFileKind(path);
+    return kind.empty() ? std::string() : path + " is " + kind + ", not a file";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +55,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)")
         ->check(CLI::Validator(IsFolderOrAbsent, "FOLDER"));
     cli.add_option("--content-dir", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
-    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file");
+    cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file")
+        ->check(CLI::Validator(IsFileOrAbsent, "FILE"));
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
     LaunchOptions& launch = LaunchOptions::Get();
     AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
@@ -57,9 +65,11 @@ int main(int argc, char** argv) {
 
     // Input recording and replay: how a parent's bug report becomes a run anyone can watch again.
     std::string recordFile, replayFile;
-    auto* record = cli.add_option("--record", recordFile, "Write every tap, drag, Back and focus change to this file");
+    auto* record = cli.add_option("--record", recordFile, "Write every tap, drag, Back and focus change to this file")
+                       ->check(CLI::Validator(IsFileOrAbsent, "FILE"));
     cli.add_option("--replay", replayFile, "Play this recorded input instead of the player's (with the recording's --seed)")
         ->check(CLI::ExistingFile)
+        ->check(CLI::Validator(IsFileOrAbsent, "FILE"))
         ->excludes(record);
     CLI11_PARSE(cli, argc, argv);
     options.recordFile = recordFile;

@@ -1,5 +1,7 @@
 #include "engine/data/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -15,6 +17,13 @@ std::string JsonTypeName(const nlohmann::json& j) {
 }
 
 namespace {
+// A finite number a float holds: converting a bigger one is undefined.
+bool IsFloat(const nlohmann::json& j) {
+    if (!j.is_number()) return false;
+    double v = j.get<double>();
+    return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -39,7 +48,7 @@ bool ParseColor(const nlohmann::json& j, Color& out) {
     }
     if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
         for (const auto& e : j)
-            if (!e.is_number()) return false;
+            if (!IsFloat(e)) return false;
         out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
         return true;
     }
@@ -77,20 +86,38 @@ bool FieldCodec<bool>::Set(bool& out, const nlohmann::json& j, const FieldContex
     return false;
 }
 
-bool FieldCodec<int>::Set(int& out, const nlohmann::json& j, const FieldContext& ctx) {
-    if (j.is_number_integer()) return out = j.get<int>(), true;
-    ctx.Error("expected an integer, got " + JsonTypeName(j));
+namespace {
+// A whole number from lo to hi; a bigger one would wrap silently when narrowed.
+bool SetInteger(int& out, const nlohmann::json& j, const FieldContext& ctx, long long lo, long long hi, const std::string& also) {
+    if (!j.is_number_integer()) {
+        ctx.Error("expected an integer, got " + JsonTypeName(j));
+        return false;
+    }
+    bool inRange = j.is_number_unsigned() ? j.get<unsigned long long>() <= static_cast<unsigned long long>(hi)
+                                          : j.get<long long>() >= lo && j.get<long long>() <= hi;
+    if (inRange) return out = static_cast<int>(j.get<long long>()), true;
+    ctx.Error("must be from " + std::to_string(lo) + " to " + std::to_string(hi) + also + ", got " + j.dump());
     return false;
 }
 
-namespace {
+// A finite number the type holds: a float field given 1e39 would otherwise become infinite.
 template <class F>
 bool SetNumber(F& out, const nlohmann::json& j, const FieldContext& ctx) {
-    if (j.is_number()) return out = j.get<F>(), true;
-    ctx.Error("expected a number, got " + JsonTypeName(j));
+    if (!j.is_number()) {
+        ctx.Error("expected a number, got " + JsonTypeName(j));
+        return false;
+    }
+    double v = j.get<double>();
+    if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<F>::max()) return out = static_cast<F>(v), true;
+    ctx.Error("must be a number from -" + nlohmann::json(std::numeric_limits<F>::max()).dump() + " to " +
+              nlohmann::json(std::numeric_limits<F>::max()).dump() + ", got " + j.dump());
     return false;
 }
 }  // namespace
+
+bool FieldCodec<int>::Set(int& out, const nlohmann::json& j, const FieldContext& ctx) {
+    return SetInteger(out, j, ctx, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), "");
+}
 
 bool FieldCodec<float>::Set(float& out, const nlohmann::json& j, const FieldContext& ctx) { return SetNumber(out, j, ctx); }
 
@@ -103,11 +130,14 @@ bool FieldCodec<std::string>::Set(std::string& out, const nlohmann::json& j, con
 }
 
 bool SetEnumIndex(int& out, const nlohmann::json& j, const FieldContext& ctx, std::span<const std::string_view> names) {
-    if (j.is_number_integer()) return out = j.get<int>(), true;
-    if (!names.empty() && j.is_string()) {
+    std::string listed;
+    for (std::string_view name : names) listed += (listed.empty() ? "" : ", ") + std::string(name);
+    if (j.is_number_integer())
+        return SetInteger(out, j, ctx, 0, static_cast<long long>(names.size()) - 1, " (" + listed + ")");
+    if (j.is_string()) {
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] == j.get<std::string>()) return out = static_cast<int>(i), true;
-        ctx.Error("unknown name \"" + j.get<std::string>() + "\"");
+        ctx.Error("unknown name \"" + j.get<std::string>() + "\" (known: " + listed + ")");
         return false;
     }
     ctx.Error("expected an enumeration value, got " + JsonTypeName(j));
@@ -115,20 +145,23 @@ bool SetEnumIndex(int& out, const nlohmann::json& j, const FieldContext& ctx, st
 }
 
 bool FieldCodec<Vec2>::Set(Vec2& out, const nlohmann::json& j, const FieldContext& ctx) {
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return out = {j[0].get<float>(), j[1].get<float>()}, true;
-    ctx.Error("expected [x, y], got " + JsonTypeName(j));
-    return false;
+    if (!j.is_array() || j.size() != 2) {
+        ctx.Error("expected [x, y], got " + JsonTypeName(j));
+        return false;
+    }
+    bool ok = SetNumber(out.x, j[0], ctx.Element(0));
+    return SetNumber(out.y, j[1], ctx.Element(1)) && ok;
 }
 
 bool FieldCodec<Vec3>::Set(Vec3& out, const nlohmann::json& j, const FieldContext& ctx) {
-    if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
-        bool numbers = true;
-        for (const auto& e : j) numbers = numbers && e.is_number();
-        if (numbers) return out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f}, true;
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) {
+        ctx.Error("expected [x, y, z], got " + JsonTypeName(j));
+        return false;
     }
-    ctx.Error("expected [x, y, z], got " + JsonTypeName(j));
-    return false;
+    bool ok = SetNumber(out.x, j[0], ctx.Element(0));
+    ok = SetNumber(out.y, j[1], ctx.Element(1)) && ok;
+    out.z = 0;
+    return (j.size() == 2 || SetNumber(out.z, j[2], ctx.Element(2))) && ok;
 }
 
 bool FieldCodec<Color>::Set(Color& out, const nlohmann::json& j, const FieldContext& ctx) {

@@ -1,7 +1,7 @@
 #pragma once
-// How a field of each C++ type is read from content JSON. Numbers, strings, enums (by number or by
-// name), vectors, colours, references to objects and components of the same file, assets by path,
-// and lists of any of these.
+// How a field of each C++ type is read from content JSON. Numbers (inside their type's range),
+// strings, enums (a member's number or name), vectors, colours, references to objects and
+// components of the same file, assets by path, and lists of any of these.
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
@@ -60,7 +60,7 @@ struct FieldCodec<Color> {
     static bool Set(Color& out, const nlohmann::json& j, const FieldContext& ctx);
 };
 
-// An enumeration member by number, or by one of `names` (empty when the enum has none).
+// An enumeration member by its number (0 to the count of `names` less one) or by its name.
 bool SetEnumIndex(int& out, const nlohmann::json& j, const FieldContext& ctx, std::span<const std::string_view> names);
 // The id or path a reference or asset field holds: false with an error when it is not a string;
 // none when the field is null. `expected` names what was wanted.
@@ -73,10 +73,10 @@ const nlohmann::json& ListElement(const nlohmann::json& j, size_t index);
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Set(E& out, const nlohmann::json& j, const FieldContext& ctx) {
-        std::span<const std::string_view> names;
-        if constexpr (EnumNames<E>::kDefined) names = EnumNames<E>::kNames;
+        // The names tell which numbers are members: any other number would be no member at all.
+        static_assert(EnumNames<E>::kDefined, "an enumeration set from content needs ENUM_NAMES");
         int index = 0;
-        if (!SetEnumIndex(index, j, ctx, names)) return false;
+        if (!SetEnumIndex(index, j, ctx, EnumNames<E>::kNames)) return false;
         out = static_cast<E>(index);
         return true;
     }

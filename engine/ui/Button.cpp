@@ -70,7 +70,12 @@ void Button::Punch(bool down) {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (!IsInteractable()) return;
+    if (!IsInteractable()) {
+        gameObject().world().System<UIEventSystem>().AnswerRefusal();
+        auto listeners = refusalListeners_;  // a listener may change them
+        for (const auto& listener : listeners) listener();
+        return;
+    }
     pressed_ = true;
     Punch(true);
     gameObject().world().System<UIEventSystem>().AnswerPress();

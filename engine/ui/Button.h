@@ -2,7 +2,8 @@
 // A press-and-release target: it clicks when the pointer is released over it after pressing it
 // (not after a drag, not when released elsewhere). A click runs the content's onClick calls in
 // order, then the listeners code added. While pressed it tints its graphic or punches its scale,
-// and every press gets the UI event system's press answer (the game's click).
+// and every press gets the UI event system's press answer (the game's click). A press while it is
+// not interactable gets the refusal answer instead and runs the refusal listeners.
 //
 //     button->AddListener([this] { OpenShop(); });
 //
@@ -48,6 +49,8 @@ public:
     const std::vector<ButtonCall>& onClick() const { return onClick_; }
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
+    // Runs when a press is refused because the button is not interactable.
+    void AddRefusalListener(std::function<void()> listener) { refusalListeners_.push_back(std::move(listener)); }
     // What a click does: the onClick calls, then the listeners (a bot or a test may call it).
     void Click();
 
@@ -70,6 +73,7 @@ private:
     float pressedScale_ = 0.92f;
     std::vector<ButtonCall> onClick_;
     std::vector<std::function<void()>> listeners_;
+    std::vector<std::function<void()>> refusalListeners_;
     bool pressed_ = false;
     Vec3 restScale_{1, 1, 1};
     Tween scaleTween_;

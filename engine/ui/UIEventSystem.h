@@ -39,6 +39,12 @@ public:
     void AnswerPress() const {
         if (pressAnswer_) pressAnswer_();
     }
+    // What a button that does not take presses now answers instead (the game's refusing sound), so
+    // a child can tell a refused tap from a dead one.
+    void SetRefusalAnswer(std::function<void()> answer) { refusalAnswer_ = std::move(answer); }
+    void AnswerRefusal() const {
+        if (refusalAnswer_) refusalAnswer_();
+    }
 
 private:
     Component* HandlerAbove(Graphic* graphic, bool forDrag) const;
@@ -48,6 +54,7 @@ private:
     CanvasSystem& canvases_;
     float dragThreshold_ = 10;
     std::function<void()> pressAnswer_;
+    std::function<void()> refusalAnswer_;
     Ref<Graphic> over_;
     Ref<Component> press_;
     Ref<Component> drag_;

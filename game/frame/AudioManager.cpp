@@ -19,6 +19,10 @@ void AudioManager::Start() {
     gameObject().world().System<engine::UIEventSystem>().SetPressAnswer([] {
         if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Configs::SOUND_INDEX::CLICK, 1);
     });
+    // A button that does not take presses now (no ad ready, too few coins) refuses instead.
+    gameObject().world().System<engine::UIEventSystem>().SetRefusalAnswer([] {
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(Configs::SOUND_INDEX::REFUSE, 1);
+    });
 }
 
 void AudioManager::PlayMusic(int musicIndex) {

@@ -116,7 +116,7 @@ void EndGameUI::OnClickReward() {
         EndGameUI* wheel = self.get();
         if (!wheel || wheel->_opening != opening || wheel->_isRewarded) return;
         if (success) wheel->Pay(wheel->_baseRewardValue * wheel->_curMultiply);
-        else UIManager::Instance()->ShowToast("no ads available!");
+        else UIManager::Instance()->ShowNoAdsToast();
     });
 }
 

@@ -156,7 +156,7 @@ void ShopPopup::OnClickReward() {
     ads->ShowReward([self = engine::Ref<ShopPopup>(this), answered](bool success) {
         if (std::exchange(*answered, true)) return;
         if (!success) {
-            if (self) UIManager::Instance()->ShowToast("no ads available!");
+            if (self) UIManager::Instance()->ShowNoAdsToast();
             return;
         }
         UserData::Instance()->AddCoin(kAdReward);

@@ -10,10 +10,15 @@ DEFINE_COMPONENT(Toast) {
     t.Field("_duration", &Toast::_duration);
     t.Field("_text", &Toast::_text);
     t.Field("_canvasGroup", &Toast::_canvasGroup);
+    t.Field("_icon", &Toast::_icon);
 }
 
-void Toast::ShowToast(const std::string& mess, float height, float time) {
+void Toast::ShowToast(const std::string& mess, float height, float time, const engine::Sprite* icon) {
     if (engine::Text* text = _text.get()) text->SetText(mess);
+    if (engine::Image* picture = _icon.get()) {
+        picture->SetSprite(icon);
+        picture->gameObject().SetActive(icon != nullptr);
+    }
     transform().SetLocalScale({1, 1, 1});
     _duration = time;
     auto& tweens = gameObject().world().System<engine::TweenManager>();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class Toast final : public engine::Component {
@@ -13,9 +15,11 @@ public:
     float _duration = 3;
     engine::Ref<engine::Text> _text;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+    // Shows a message's picture, when it has one, beside the text; hidden otherwise (scene-set).
+    engine::Ref<engine::Image> _icon;
 
     // `height`: how far it rises, in UI units; `time`: its lifetime in seconds.
-    void ShowToast(const std::string& mess, float height, float time);
+    void ShowToast(const std::string& mess, float height, float time, const engine::Sprite* icon = nullptr);
 
 private:
     engine::Routine DestroyAfter(float seconds);

@@ -17,6 +17,7 @@
 DEFINE_COMPONENT(UIManager) {
     t.Field("_toast", &UIManager::_toast);
     t.Field("_popupParent", &UIManager::_popupParent);
+    t.Field("_noAdsIcon", &UIManager::_noAdsIcon);
 }
 
 template <class T>
@@ -81,12 +82,12 @@ void UIManager::ShowWarningPopup() {
     if (WarningPopup* popup = _warningPopup.get()) Show(*popup);
 }
 
-void UIManager::ShowToast(const std::string& message) {
+void UIManager::ShowToast(const std::string& message, const engine::Sprite* icon) {
     if (!_allowToast || !_toast) return;
     engine::GameObject* obj = engine::ContentLoader::Instantiate(*_toast, &transform());
     if (!obj) return;
     obj->transform().SetLocalPosition({0, 0, 0});
-    if (Toast* toast = obj->GetComponent<Toast>()) toast->ShowToast(message, 300, 3);
+    if (Toast* toast = obj->GetComponent<Toast>()) toast->ShowToast(message, 300, 3, icon);
     _allowToast = false;
     StartCoroutine(CheckToast());
 }

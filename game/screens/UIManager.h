@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/data/Prefab.h"
+#include "engine/render/Sprite.h"
 #include "game/frame/Singleton.h"
 
 class Popup;
@@ -18,6 +19,8 @@ class UIManager final : public Singleton<UIManager> {
 public:
     const engine::Prefab* _toast = nullptr;
     engine::Ref<engine::Transform> _popupParent;
+    // The ad mark crossed out, shown beside "no ads available!" for a child who cannot read it.
+    const engine::Sprite* _noAdsIcon = nullptr;
 
     SettingPopup* settingPopup() const { return _settingPopup.get(); }
     ShopPopup* shopPopup() const { return _shopPopup.get(); }
@@ -32,7 +35,10 @@ public:
     void ShowRatingPopup();
     void ShowWarningPopup();
     // At most one message per 0.6 s of real time; one asked for sooner is dropped.
-    void ShowToast(const std::string& message);
+    // `icon`, when given, shows beside the text.
+    void ShowToast(const std::string& message, const engine::Sprite* icon = nullptr);
+    // The answer of every ad button when no rewarded ad could be shown.
+    void ShowNoAdsToast() { ShowToast("no ads available!", _noAdsIcon); }
     void DoneLoading();
 
 private:

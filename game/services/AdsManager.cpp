@@ -71,6 +71,11 @@ void AdsManager::ShowReward(std::function<void(bool)> callback) {
         callback(false);
 }
 
+bool AdsManager::IsRewardReady() const {
+    const ApplovinManager* wrapper = Wrapper();
+    return wrapper && wrapper->MAX_RewardedAdLoaded;
+}
+
 void AdsManager::ShowBanner() {
     if (ApplovinManager* wrapper = Wrapper()) wrapper->ShowBannerDelay(1);
 }

@@ -35,6 +35,8 @@ public:
     bool CheckCanShowInter() const;
     // `callback` gets true when the reward is granted, false when no ad could be shown.
     void ShowReward(std::function<void(bool)> callback);
+    // A rewarded ad is loaded and would show now, so the ad buttons may offer it.
+    bool IsRewardReady() const;
     void ShowBanner();
     void DisableResumeAds() { _isBlockResume = true; }
 

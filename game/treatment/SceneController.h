@@ -111,6 +111,9 @@ private:
     void ActiveEndGameUI();
     void ShowEndGameStarEffect();
     void CheckGetInstrument();
+    // A press that took no instrument, on the patient's face and over nothing to treat, gets the
+    // patient's small reaction.
+    void TouchPatient(engine::Vec2 at);
     void CheckDragInstrument();
     void CheckDropInstrument();
     engine::Routine DelayShowTray();

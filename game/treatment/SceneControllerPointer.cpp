@@ -7,6 +7,8 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/UIEventSystem.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/PatientReaction.h"
 
 using engine::Vec3;
 
@@ -24,7 +26,10 @@ void SceneController::CheckGetInstrument() {
     if (_pickingInstrument || engine::UIEventSystem::Get().IsPointerOverUI()) return;
     Vec3 world = engine::Input::Get().pointerWorldPosition();
     engine::Collider2D* hit = gameObject().world().System<engine::PhysicsSystem>().OverlapPoint({world.x, world.y}, _instrumentLayer);
-    if (!hit) return;
+    if (!hit) {
+        TouchPatient({world.x, world.y});
+        return;
+    }
     engine::GameObject& obj = hit->gameObject();
     InstrumentsController* instrument = nullptr;
     if (obj.CompareTag("Instrument"))
@@ -34,6 +39,16 @@ void SceneController::CheckGetInstrument() {
     if (!instrument) return;
     _pickingInstrument = instrument;
     instrument->Pick();
+}
+
+void SceneController::TouchPatient(engine::Vec2 at) {
+    Character* patient = _currentCharacter.get();
+    if (!patient || !_isPlaying) return;
+    // The close-ups darken the face, and anything under the finger (a tooth, a germ, the mouth)
+    // belongs to the treatment.
+    if (engine::GameObject* mask = _blackMask.get(); mask && mask->activeInHierarchy()) return;
+    if (gameObject().world().System<engine::PhysicsSystem>().OverlapPoint(at)) return;
+    if (auto* reaction = patient->GetComponent<PatientReaction>()) reaction->React(at);
 }
 
 void SceneController::CheckDragInstrument() {

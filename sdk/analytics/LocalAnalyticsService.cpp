@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/data/Resources.h"
+#include "sdk/DataFile.h"
 
 namespace sdk {
 
@@ -31,17 +32,7 @@ std::string CheckValues(const nlohmann::json& values) {
 LocalAnalyticsService::LocalAnalyticsService(MainThreadQueue& queue, Settings settings)
     : settings_(std::move(settings)), active_(ShippedValues()), worker_(queue) {
     // Without a data folder (a bare world in a test) there is nowhere to keep events.
-    if (settings_.dataDir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(settings_.dataDir, ec);
-    std::filesystem::path file = settings_.dataDir / kEventFile;
-    // Opening a FIFO to append would wait for a reader for ever.
-    if (std::string kind = engine::SpecialFileKind(file); !kind.empty()) {
-        spdlog::error("Analytics events are not kept: {} is {}", file.string(), kind);
-        return;
-    }
-    events_.open(file, std::ios::app);
-    if (!events_) spdlog::error("Analytics events cannot be written to {}", file.string());
+    if (!settings_.dataDir.empty()) DataFile::OpenToAppend(events_, settings_.dataDir / kEventFile, "Analytics events");
 }
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {

@@ -3,15 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "sdk/DataFile.h"
+
 namespace sdk {
 
 LocalAttributionService::LocalAttributionService(const std::filesystem::path& dataDir) {
-    if (dataDir.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    std::filesystem::path file = dataDir / kEventFile;
-    events_.open(file, std::ios::app);
-    if (!events_) spdlog::error("Attribution events cannot be written to {}", file.string());
+    if (!dataDir.empty()) DataFile::OpenToAppend(events_, dataDir / kEventFile, "Attribution events");
 }
 
 void LocalAttributionService::SetHost(const std::string& prefix, const std::string& hostName) {

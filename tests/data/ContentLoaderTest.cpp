@@ -147,8 +147,7 @@ TEST_F(ContentLoaderTest, EveryProblemNamesTheFileAndThePathInside) {
         {R"({"components": [{"type": "Nope"}]})", "prefabs/Bad.json: .components[0]: unknown component \"Nope\""},
         {R"({"components": [{"type": "Holder", "cuont": 1}]})", "prefabs/Bad.json: .components[0].cuont: unknown field \"cuont\" of Holder"},
         {R"({"components": [{"type": "Holder", "count": "three"}]})", "prefabs/Bad.json: .components[0].count: expected an integer, got a string"},
-        {R"({"components": [{"type": "Holder", "mood": "GRUMPY"}]})", "prefabs/Bad.json: .components[0].mood: unknown name \"GRUMPY\""},
-        {R"({"children": [{"components": [{"type": "Holder", "target": "ghost"}]}]})", "prefabs/Bad.json: .children[0].components[0].target: no object with id \"ghost\" in this file"},
+                {R"({"children": [{"components": [{"type": "Holder", "target": "ghost"}]}]})", "prefabs/Bad.json: .children[0].components[0].target: no object with id \"ghost\" in this file"},
         {R"({"components": [{"type": "Holder", "spawn": "Missing"}]})", "prefabs/Bad.json: .components[0].spawn: prefabs/Missing.json: missing file"},
         {R"({"layer": "Lava"})", "prefabs/Bad.json: .layer: unknown layer \"Lava\""},
         {R"({"name": 5, "children": [{"name": ["x"]}]})", "prefabs/Bad.json: .children[0].name: expected a string"},
@@ -163,6 +162,42 @@ TEST_F(ContentLoaderTest, EveryProblemNamesTheFileAndThePathInside) {
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.expected), problems.end()) << problems.front();
     }
     EXPECT_EQ(Problems("NotThere"), (std::vector<std::string>{"prefabs/NotThere.json: missing file"}));
+}
+
+// A value the field's type cannot hold would wrap, turn infinite or name no member: each is one
+// message, the values at the ends of the range are taken, and the rest of the file is still read.
+TEST_F(ContentLoaderTest, ANumberOutsideItsFieldsRangeIsOneMessageAndTheEndsAreTaken) {
+    const std::string kInt = "must be from -2147483648 to 2147483647, got ";
+    const std::string kFloat = "must be a number from -3.4028234663852886e+38 to 3.4028234663852886e+38, got ";
+    struct Case {
+        const char* field;
+        std::string expected;  // empty: taken
+    };
+    const Case cases[] = {
+        {R"("count": 2147483647)", ""},
+        {R"("count": -2147483648)", ""},
+        {R"("count": 2147483648)", ".count: " + kInt + "2147483648"},
+        {R"("count": -2147483649)", ".count: " + kInt + "-2147483649"},
+        {R"("count": 18446744073709551615)", ".count: " + kInt + "18446744073709551615"},
+        {R"("numbers": [1, 4294967296])", ".numbers[1]: " + kInt + "4294967296"},
+        {R"("speed": 3.4e38)", ""},
+        {R"("speed": -1e39)", ".speed: " + kFloat + "-1e+39"},
+        {R"("point": [1, 1e300, 0])", ".point[1]: " + kFloat + "1e+300"},
+        {R"("tint": [0, 1e39, 0])", ".tint: expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a], got a list"},
+        {R"("mood": 1)", ""},
+        {R"("mood": 2)", ".mood: must be from 0 to 1 (HAPPY, SAD), got 2"},
+        {R"("mood": -1)", ".mood: must be from 0 to 1 (HAPPY, SAD), got -1"},
+        {R"("mood": "GRUMPY")", ".mood: unknown name \"GRUMPY\" (known: HAPPY, SAD)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Write("prefabs/Bad.json", std::string(R"({"components": [{"type": "Holder", )") + c.field + "}]}");
+        std::vector<std::string> expected;
+        if (!c.expected.empty()) expected.push_back("prefabs/Bad.json: .components[0]" + c.expected);
+        EXPECT_EQ(Problems("Bad"), expected);
+    }
+    Write("prefabs/Bad.json", R"({"components": [{"type": "Holder", "count": 2147483648, "mood": 7, "speed": 1e39}]})");
+    EXPECT_EQ(Problems("Bad").size(), 3u);
 }
 
 TEST_F(ContentLoaderTest, APrefabWithAProblemBuildsNothing) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "engine/platform/Application.h"
 #include "game/frame/LaunchOptions.h"
 #include "tests/services/LogCapture.h"
+#include "tests/window/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +87,12 @@ std::vector<Case> Corpus() {
              ::mkfifo((dir / "analytics.jsonl").c_str(), 0644);
          },
          "analytics.jsonl is a FIFO", 0, {{"current_coin", 450}}},
+        {"a FIFO in place of the attribution events",
+         [](const fs::path& dir) {
+             Write(dir / "settings.json", kGood);
+             ::mkfifo((dir / "attribution.jsonl").c_str(), 0644);
+         },
+         "attribution.jsonl is a FIFO", 0, {{"current_coin", 450}}},
     };
     if (::geteuid() != 0)
         cases.push_back({"an intact save nobody may read",
@@ -111,6 +119,29 @@ nlohmann::json ReadSave(const fs::path& file) {
     std::string text;
     engine::ReadTextFile(file, text);
     return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lines of `text` that hold `part` but not `unless`.
+size_t CountLines(const std::string& text, const std::string& part, const std::string& unless = "\x01") {
+    size_t n = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        n += line.find(part) != std::string::npos && line.find(unless) == std::string::npos;
+    return n;
+}
+
+// File permissions bind everyone but root, and the tests may run as root: the program then runs
+// as user and group 65534 ("nobody").
+constexpr uid_t kUnprivileged = 65534;
+std::vector<std::string> Unprivileged(std::vector<std::string> argv) {
+    if (::geteuid() != 0) return argv;
+    argv.insert(argv.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return argv;
 }
 
 struct DamagedSaveTest : ::testing::Test {
@@ -176,4 +207,56 @@ TEST_F(DamagedSaveTest, AnUnwritableDataFolderIsLoggedOnceAndTheExitSaysProgress
     std::vector<std::string> lines = log.Lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("Progress was not saved"), std::string::npos) << log.Dump();
+}
+
+// Permissions the player's account does not have, the real program run as that player: an intact
+// save it may not read is left exactly as it is (not set aside as damaged), a folder it may not
+// write keeps the save it holds; each run says once that progress is not saved and exits with 3.
+TEST_F(DamagedSaveTest, WithoutThePermissionsTheSaveIsLeftAloneAndTheExitSaysProgressWasNotSaved) {
+    if (::geteuid() == 0 && engine::test::RunProgram(Unprivileged({"true"}), root.string() + ".log") != 0)
+        GTEST_SKIP() << "running as root and setpriv cannot start a program as user 65534, so permissions cannot be tried";
+    fs::remove(root.string() + ".log");
+    struct PermissionCase {
+        const char* name;
+        bool folderWritable;
+        std::string save;
+        fs::perms saveMode;
+        const char* says;
+    };
+    const PermissionCase cases[] = {
+        {"an intact save the player may not read", true, kGood, fs::perms::none, "cannot be read (Permission denied)"},
+        {"a good save in a folder the player may not write", false, kGood, fs::perms::owner_read | fs::perms::others_read,
+         "Could not write settings"},
+        {"a damaged save in a folder the player may not write", false, Garbage(300, 5),
+         fs::perms::owner_read | fs::perms::others_read, "cannot be set aside"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const PermissionCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        fs::path dir = root / std::to_string(i);
+        fs::create_directories(dir);
+        Write(dir / "settings.json", c.save);
+        fs::permissions(dir / "settings.json", c.saveMode);
+        if (::geteuid() == 0 && c.folderWritable) {
+            ASSERT_EQ(::chown(dir.c_str(), kUnprivileged, kUnprivileged), 0);
+            ASSERT_EQ(::chown((dir / "settings.json").c_str(), kUnprivileged, kUnprivileged), 0);
+        }
+        if (!c.folderWritable) fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::path log = root / (std::to_string(i) + ".log");
+        // Past the first retry of the write, three seconds in.
+        int code = engine::test::RunProgram(
+            Unprivileged({DENTIST_BINARY, "--headless", "--frames", "300", "--seed", "3", "--data-dir", dir.string()}), log);
+        fs::permissions(dir, fs::perms::owner_all);
+        fs::permissions(dir / "settings.json", fs::perms::owner_all);
+        std::string said = ReadBytes(log);
+        EXPECT_EQ(code, engine::Application::kExitNotSaved) << said;
+        // Said once as it happens, and again by the last line.
+        EXPECT_EQ(CountLines(said, c.says, "Progress was not saved"), 1u) << said;
+        EXPECT_EQ(CountLines(said, "Progress was not saved"), 1u) << said;
+        std::string last = said.substr(0, said.find_last_not_of('\n') + 1);
+        EXPECT_NE(last.substr(last.rfind('\n') + 1).find("Progress was not saved"), std::string::npos) << said;
+        EXPECT_EQ(ReadBytes(dir / "settings.json"), c.save) << "the save was changed";
+        for (auto& e : fs::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().rfind("settings.json.", 0), std::string::npos) << e.path() << " was made";
+    }
 }

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
@@ -88,5 +90,40 @@ TEST(KillTest, SigkillAtRandomMomentsNeverTearsTheSaveNorLosesProgress) {
     EXPECT_EQ(AsideCopies(dir), 0);
     std::cout << kills << " kills; treatments finished between kills in " << advanced << " of them; "
               << last.finishes << " treatments and " << last.wealth << " coins in the save at the end\n";
+    fs::remove_all(dir);
+}
+
+// SIGTERM (a system shutting down) and SIGINT (Ctrl+C) end every headless mode cleanly: exit 0,
+// a last line saying so, and a whole save that the next start reads as it is.
+TEST(KillTest, SigtermAndSigintEndEveryHeadlessModeCleanlyWithTheSaveWritten) {
+    fs::path dir = fs::temp_directory_path() / ("signal_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path replay = dir / "long.jsonl";
+    std::ofstream(replay) << "{\"frame\": 10, \"type\": \"down\", \"x\": 540, \"y\": 1000}\n"
+                             "{\"frame\": 1000000, \"type\": \"up\", \"x\": 540, \"y\": 1000}\n";
+    const std::vector<std::string> modes[] = {
+        {"--autoplay", "--treatments", "10000"},
+        {"--patient", "2"},
+        {"--replay", replay.string()},
+    };
+    int runs = 0;
+    for (const auto& mode : modes)
+        for (int signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(mode.front() + " ended by signal " + std::to_string(signal));
+            fs::path data = dir / std::to_string(runs++), log = dir / "run.log";
+            std::vector<std::string> argv = {DENTIST_BINARY, "--headless", "--seed", "4", "--data-dir", data.string()};
+            argv.insert(argv.end(), mode.begin(), mode.end());
+            engine::test::ChildProcess child(argv, log);
+            ASSERT_TRUE(child.started());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            EXPECT_EQ(child.Stop(signal), 0);
+            std::string output, text;
+            engine::ReadTextFile(log, output);
+            EXPECT_NE(output.find("Ending on signal " + std::to_string(signal)), std::string::npos) << output;
+            ASSERT_TRUE(engine::ReadTextFile(data / "settings.json", text)) << output;
+            EXPECT_TRUE(nlohmann::json::parse(text, nullptr, false).is_object()) << text;
+            EXPECT_EQ(AsideCopies(data), 0);
+        }
     fs::remove_all(dir);
 }

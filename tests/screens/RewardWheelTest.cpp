@@ -2,13 +2,16 @@
 #include <functional>
 
 #include "ScreensWorld.h"
+#include "engine/data/Resources.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "game/frame/UserData.h"
 #include "game/screens/EndGameUI.h"
 #include "game/screens/RatingPopup.h"
 #include "game/screens/Toast.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
+#include "sdk/ads/AdCard.h"
 #include "game/treatment/SceneController.h"
 
 namespace {
@@ -40,12 +43,6 @@ public:
         world->System<engine::TweenManager>().Kill(wheel._rotor.get());
         wheel._rotor->SetLocalEulerAngles({0, 0, angle});
         world->Step(kFrame);
-    }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        for (engine::Transform* child : ui()->transform().children())
-            if (auto* toast = child->gameObject().GetComponent<Toast>()) texts.push_back(toast->_text->text());
-        return texts;
     }
 };
 
@@ -104,7 +101,7 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
     };
     for (const Case& c : cases) {
         EndGameUI* wheel = FreshWheel(14, c.angle, c.adGranted);
-        Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+        Tap(*ButtonAt("EndGameUI", c.watchAd ? "MainView/WatchAd" : "MainView/Continue"));
         if (c.watchAd) WatchRewardedAd();
         EXPECT_EQ(UserData::Instance()->Coin(), c.coins) << c.angle << " degrees";
         EXPECT_FALSE(wheel->gameObject().activeSelf());
@@ -112,21 +109,86 @@ TEST_F(RewardWheelTest, TheAdPaysTheBaseTimesTheZoneAndDecliningPaysTheBase) {
     }
 }
 
-TEST_F(RewardWheelTest, WithoutAnAdTheNeedleStopsTheToastSaysSoAndDecliningStillPaysOnce) {
+// A child cannot read "no ads available!": the ad button shows it by turning grey, refuses a tap
+// out loud, and the toast carries the crossed-out ad mark; the wheel swings on meanwhile.
+TEST_F(RewardWheelTest, WithoutAnAdTheAdButtonGreysAndRefusesUntilOneIsReadyThenComesBack) {
     Start();
     ReachHome();
     EndGameUI* wheel = OpenWheel();
-    Tap(*ButtonAt("EndGameUI", "MainView/WatchAd"));
+    engine::Button* adButton = ButtonAt("EndGameUI", "MainView/WatchAd");
+    auto* look = adButton->gameObject().GetComponent<engine::Image>();
+    auto* amount = adButton->transform().Find("Amount")->gameObject().GetComponent<engine::Text>();
+    const engine::Sprite* offLook = engine::Resources::Get().Load<engine::Sprite>("ui/btn_ad_off");
+    const engine::Sprite* onLook = engine::Resources::Get().Load<engine::Sprite>("ui/btn_ad");
+    EXPECT_FALSE(adButton->IsInteractable());
+    EXPECT_EQ(look->sprite(), offLook);
+    EXPECT_LT(amount->tint().r, 0.9f) << "the amount greys with the button";
+
+    int clicks = Plays("sounds/click");
+    Tap(*adButton);
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
+    EXPECT_EQ(Plays("sounds/click"), clicks) << "refused, not clicked";
+    std::vector<Toast*> toasts = Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->_text->text(), "no ads available!");
+    ASSERT_TRUE(toasts[0]->_icon->gameObject().activeSelf());
+    EXPECT_EQ(toasts[0]->_icon->sprite(), ui()->_noAdsIcon);
+    EXPECT_NE(ui()->_noAdsIcon, nullptr);
+    float angle = wheel->_rotor->localEulerAngles().z;
+    Seconds(0.3);
+    EXPECT_NE(wheel->_rotor->localEulerAngles().z, angle) << "a refused tap leaves the needle swinging";
     EXPECT_EQ(UserData::Instance()->Coin(), 0);
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{"no ads available!"}));
+
+    StartAds();
+    world->Step(kFrame);
+    EXPECT_TRUE(adButton->IsInteractable()) << "back as soon as an ad has loaded";
+    EXPECT_EQ(look->sprite(), onLook);
+    EXPECT_EQ(amount->tint(), (engine::Color{1, 1, 1, 1}));
+    Tap(*adButton);
+    EXPECT_TRUE(world->FindObjectOfType<sdk::AdCard>()) << "and it shows the ad";
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
+}
+
+// An ad that was ready but cannot show still ends as before: the needle stops where it is, the
+// toast says so with its picture, and continue pays the base reward once.
+TEST_F(RewardWheelTest, AnAdThatCannotShowStopsTheNeedleSaysSoAndContinueStillPaysOnce) {
+    Start();
+    ReachHome();
+    EndGameUI* wheel = OpenWheel();
+    wheel->OnClickReward();  // as the button does when the ad goes missing at the last moment
+    EXPECT_EQ(UserData::Instance()->Coin(), 0);
+    ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Toasts()[0]->_icon->sprite(), ui()->_noAdsIcon);
     EXPECT_TRUE(wheel->gameObject().activeSelf());
     float stopped = wheel->_rotor->localEulerAngles().z;
     Seconds(0.5);
     EXPECT_EQ(wheel->_rotor->localEulerAngles().z, stopped);
 
-    Tap(*ButtonAt("EndGameUI", "MainView/NoThanks"));
+    Tap(*ButtonAt("EndGameUI", "MainView/Continue"));
     EXPECT_EQ(UserData::Instance()->Coin(), wheel->_baseRewardValue);
     EXPECT_FALSE(wheel->gameObject().activeSelf());
+}
+
+// Continue is the honest default: at least as big as the ad button, and the ad button never
+// pulses more than it; both are sized and spaced for a small finger.
+TEST_F(RewardWheelTest, ContinueIsAtLeastAsBigAsTheAdButtonThatPulsesNoMoreAndBothFitAFinger) {
+    Start();
+    ReachHome();
+    OpenWheel();
+    engine::Button* adButton = ButtonAt("EndGameUI", "MainView/WatchAd");
+    engine::Button* continueButton = ButtonAt("EndGameUI", "MainView/Continue");
+    engine::Rect ad = ReferenceRect(*adButton), go = ReferenceRect(*continueButton);
+    EXPECT_GE(go.width, ad.width);
+    EXPECT_GE(go.height, ad.height);
+    ExpectChildSizedAndApart({adButton, continueButton});
+
+    float adLargest = 0, continueLargest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        world->Step(kFrame);
+        adLargest = std::max(adLargest, adButton->transform().localScale().x);
+        continueLargest = std::max(continueLargest, continueButton->transform().localScale().x);
+    }
+    EXPECT_LE(adLargest, continueLargest);
 }
 
 // A rewarded ad answers only when its countdown has run: the wheel pays once, whatever reached the
@@ -171,7 +233,7 @@ TEST_F(RewardWheelTest, TheRatingPopupOpensAfterTheThirdFinishedTreatmentOnly) {
             UserData::Instance()->SetPlayingTimeCount(finished);
             StartAds();
             OpenWheel();
-            Tap(*ButtonAt("EndGameUI", watchAd ? "MainView/WatchAd" : "MainView/NoThanks"));
+            Tap(*ButtonAt("EndGameUI", watchAd ? "MainView/WatchAd" : "MainView/Continue"));
             if (watchAd) WatchRewardedAd();
             EXPECT_EQ(ui()->ratingPopup()->gameObject().activeSelf(), finished == 3)
                 << finished << " treatments, " << (watchAd ? "ad" : "declined");

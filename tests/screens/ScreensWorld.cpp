@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/ContentLoader.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
@@ -16,6 +18,7 @@
 #include "game/frame/Configs.h"
 #include "game/frame/UserData.h"
 #include "game/screens/Loading.h"
+#include "game/screens/Toast.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ApplovinManager.h"
@@ -122,6 +125,49 @@ engine::Button* ScreensWorld::ButtonAt(const std::string& root, const std::strin
 }
 
 void ScreensWorld::Tap(engine::Button& button) { TapButton(*world, button, kFrame); }
+
+engine::Rect ScreensWorld::ReferenceRect(engine::Button& button) const {
+    engine::Transform& t = button.transform();
+    engine::Vec3 scale = t.localScale();
+    t.SetLocalScale({1, 1, 1});
+    world->System<engine::CanvasSystem>().Raycast({0, 0});  // lays the canvas out
+    engine::Rect local = button.gameObject().GetComponent<engine::RectTransform>()->rect();
+    engine::Vec2 min = t.TransformPoint(local.min()), max = t.TransformPoint(local.max());
+    t.SetLocalScale(scale);
+    float toReference = 1080.0f / static_cast<float>(engine::Screen::width());
+    return engine::Rect::MinMax(min * toReference, max * toReference);
+}
+
+void ScreensWorld::ExpectChildSizedAndApart(const std::vector<engine::Button*>& buttons) {
+    std::vector<engine::Rect> rects;
+    for (engine::Button* b : buttons) rects.push_back(ReferenceRect(*b));
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const std::string& name = buttons[i]->gameObject().name;
+        const engine::Rect& r = rects[i];
+        EXPECT_GE(std::min(r.width, r.height), 150) << name;
+        EXPECT_GE(r.yMin(), 1920 * 0.05f) << name << " reaches into the bottom 5 %";
+        EXPECT_LE(r.yMax(), 1920 * 0.97f) << name << " reaches into the top 3 %";
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const engine::Rect& o = rects[j];
+            float gapX = std::max(o.xMin() - r.xMax(), r.xMin() - o.xMax());
+            float gapY = std::max(o.yMin() - r.yMax(), r.yMin() - o.yMax());
+            EXPECT_GE(std::max(gapX, gapY), 40) << name << " and " << buttons[j]->gameObject().name;
+        }
+    }
+}
+
+int ScreensWorld::Plays(const std::string& clip) const {
+    int n = 0;
+    for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
+    return n;
+}
+
+std::vector<Toast*> ScreensWorld::Toasts() const {
+    std::vector<Toast*> toasts;
+    for (engine::Transform* child : ui()->transform().children())
+        if (auto* toast = child->gameObject().GetComponent<Toast>()) toasts.push_back(toast);
+    return toasts;
+}
 
 SceneController* ScreensWorld::scene() const { return SceneController::Instance(); }
 UIManager* ScreensWorld::ui() const { return UIManager::Instance(); }

@@ -8,12 +8,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 
 class AdsManager;
 class SceneController;
+class Toast;
 class UIManager;
 
 class ScreensWorld : public ::testing::Test {
@@ -43,6 +46,16 @@ protected:
     engine::Button* ButtonAt(const std::string& root, const std::string& path) const;
     // Presses and releases the pointer over the centre of a button, as a finger would.
     void Tap(engine::Button& button);
+    // Where a button takes presses at rest (its own scale 1), in px of the 1080 x 1920 reference
+    // screen, origin bottom-left.
+    engine::Rect ReferenceRect(engine::Button& button) const;
+    // Fails the test unless each button is at least 150 px in its smaller side, at least 40 px from
+    // each other one, and clear of the bottom 5 % and the top 3 % of the reference screen.
+    void ExpectChildSizedAndApart(const std::vector<engine::Button*>& buttons);
+    // How often a sound ("sounds/refuse") has been played so far.
+    int Plays(const std::string& clip) const;
+    // The toasts on screen, oldest first.
+    std::vector<Toast*> Toasts() const;
 
     SceneController* scene() const;
     UIManager* ui() const;

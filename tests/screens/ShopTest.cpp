@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "ScreensWorld.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/frame/UserData.h"
 #include "game/screens/ShopItem.h"
 #include "game/screens/ShopPopup.h"
+#include "game/screens/Toast.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
 
@@ -45,12 +45,6 @@ protected:
     void UnlockOne() {
         Tap(Unlock());
         Seconds(2);
-    }
-
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
-        return n;
     }
 
     ShopPopup* shop = nullptr;
@@ -154,17 +148,29 @@ TEST_F(ShopTest, ALockedDesignWobblesAndRefusesWhileEveryPressClicks) {
     EXPECT_EQ(Plays("sounds/refuse"), 1);
 }
 
-TEST_F(ShopTest, TheAdButtonPays100CoinsOrSaysThereIsNoAd) {
+TEST_F(ShopTest, TheAdButtonPays100CoinsOrGreysAndRefusesWhileNoAdIsReady) {
     Open(200, "000000");
-    Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
+    engine::Button* adButton = ButtonAt("ShopPopup", "Body/Panel/GetCoins");
+    EXPECT_FALSE(adButton->IsInteractable());
+    Tap(*adButton);
     EXPECT_EQ(UserData::Instance()->Coin(), 200);
-    EXPECT_EQ(ui()->transform().childCount(), 1) << "the toast";
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
+    ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Toasts()[0]->_icon->sprite(), ui()->_noAdsIcon);
     StartAds();
-    Tap(*ButtonAt("ShopPopup", "Body/Panel/GetCoins"));
+    world->Step(kFrame);
+    ASSERT_TRUE(adButton->IsInteractable());
+    Tap(*adButton);
     WatchRewardedAd();
     EXPECT_EQ(UserData::Instance()->Coin(), 300);
     EXPECT_EQ(shop->_coinTxt->text(), "300");
     EXPECT_TRUE(Unlock().interactable());
+    EXPECT_EQ(Plays("sounds/refuse"), 1);
+}
+
+TEST_F(ShopTest, TheUnlockAndAdButtonsFitAFingerAndStandApart) {
+    Open(0, "000000");
+    ExpectChildSizedAndApart({&Unlock(), ButtonAt("ShopPopup", "Body/Panel/GetCoins")});
 }
 
 TEST_F(ShopTest, CoinsGoOnlyForADesignThatIsUnlockedEvenWithASaveHoldingMoreDigitsThanDesigns) {

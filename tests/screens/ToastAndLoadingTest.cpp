@@ -15,12 +15,6 @@ protected:
         ScreensWorld::SetUp();
         Start();
     }
-    std::vector<Toast*> Toasts() const {
-        std::vector<Toast*> toasts;
-        for (engine::Transform* child : ui()->transform().children())
-            if (auto* toast = child->gameObject().GetComponent<Toast>()) toasts.push_back(toast);
-        return toasts;
-    }
 };
 
 TEST_F(ToastTest, ASecondMessageWithinTheGuardIsDroppedAndOneAfterItShowsBeside) {
@@ -34,6 +28,7 @@ TEST_F(ToastTest, ASecondMessageWithinTheGuardIsDroppedAndOneAfterItShowsBeside)
     ASSERT_EQ(toasts.size(), 2u);
     EXPECT_EQ(toasts[0]->_text->text(), "one");
     EXPECT_EQ(toasts[1]->_text->text(), "two");
+    EXPECT_FALSE(toasts[0]->_icon->gameObject().activeSelf()) << "a message without a picture shows none";
     Seconds(2.5);
     EXPECT_EQ(Toasts().size(), 1u) << "the first is gone after 3.1 s, the second still rises";
 }

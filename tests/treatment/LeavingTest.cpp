@@ -64,7 +64,7 @@ public:
         }
         ASSERT_TRUE(world->IsInvoking(*patient, "EndGameEffect"));
     }
-    void Decline() { Tap(Child(*Scene()->_endGameUI, "MainView/NoThanks")); }
+    void Decline() { Tap(Child(*Scene()->_endGameUI, "MainView/Continue")); }
 
     int Started() const { return engine::SettingsStore::Get().GetInt(Config::START_TIME_COUNT, 0); }
     int Finished() const { return user()->PlayingTimeCount(); }

@@ -108,9 +108,19 @@ TEST_F(ButtonPress, AnswersEveryPressInItsOwnFrameWithTheSharedAnswerAndAShrink)
     Release(inside);
     EXPECT_EQ(answers, 1) << "the release does not answer again";
 
+    int refusals = 0, heard = 0;
+    world.System<UIEventSystem>().SetRefusalAnswer([&] { ++refusals; });
+    button->AddRefusalListener([&] { ++heard; });
     button->SetInteractable(false);
-    Tap(inside);
-    EXPECT_EQ(answers, 1) << "a button that cannot be used stays quiet";
+    Frames(20);  // the last release's bounce has settled
+    Press(inside);
+    EXPECT_EQ(refusals, 1) << "a button that cannot be used refuses in the frame of the press";
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(answers, 1) << "and does not click";
+    EXPECT_NEAR(button->transform().localScale().x, 1, 1e-4);
+    Release(inside);
+    EXPECT_EQ(clicks, 1) << "only the first press clicked";
+    EXPECT_EQ(refusals, 1);
 }
 
 class ButtonContent : public UIFixture {

@@ -45,8 +45,10 @@ int ChildProcess::Wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int ChildProcess::Terminate() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
+int ChildProcess::Terminate() { return Stop(SIGTERM); }
+
+int ChildProcess::Stop(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
     return Wait();
 }
 

@@ -24,6 +24,8 @@ public:
     int Wait();
     // SIGTERM, then the exit status.
     int Terminate();
+    // `signal` (SIGINT, as Ctrl+C sends), then the exit status.
+    int Stop(int signal);
     // SIGKILL, as a power cut or the system's out-of-memory killer would end it.
     void Kill();
 
