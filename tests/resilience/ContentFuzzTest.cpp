@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "WriteBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetChecks.h"
@@ -118,8 +119,6 @@ std::string Read(const fs::path& file) {
     engine::ReadTextFile(file, text);
     return text;
 }
-
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // The patients' prefab files in the order the game numbers them (its --patient N), from the
 // shipped game scene's DataCenter.
