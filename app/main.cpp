@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file")
         ->check(CLI::Validator(IsFileOrAbsent, "FILE"));
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
+    bool touchReport = false;
+    cli.add_flag("--touch-report", touchReport,
+                 "Check the content as --check-content does, listing first each touchable thing per screen");
     LaunchOptions& launch = LaunchOptions::Get();
     AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
     cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
     options.seedGiven = cli.count("--seed") > 0;
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
     options.contentDir = contentDir;
-    if (checkContent) return tools::CheckContent(options.contentDir, std::cout);
+    if (checkContent || touchReport) return tools::CheckContent(options.contentDir, std::cout, touchReport);
     // The bot starts with the world, not with the game scene, so its watchdog ends a run whatever
     // the content holds.
     return engine::Application::Run(options, [&launch](engine::World& world) {

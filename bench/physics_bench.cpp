@@ -1,8 +1,15 @@
 // Cost of the trigger areas per frame: 200 moving colliders, each with a body, over 100 static ones,
 // stepped as a whole world frame at 1/60 s. The point query a press makes is measured beside it.
+//
+// BM_AtRestTenTimes steps a resting world of 100 colliders and one of 1000 in turn, each frame with
+// the point query the pointer loop makes, and reports how many times the larger world costs
+// (goal: at most 12). Run it with --benchmark_repetitions=5 for its min and median.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -94,5 +101,71 @@ void BM_OverlapPoint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OverlapPoint);
+
+// A resting treatment-like world: teeth as static boxes in rows, every fifth collider a sensor with a
+// body, half of the sensors lying on a tooth so there are contacts to keep.
+struct RestingScene {
+    engine::World world{1};
+
+    explicit RestingScene(int colliders) {
+        for (int i = 0; i < colliders; ++i) {
+            float x = static_cast<float>(i % 20) * 1.5f, y = static_cast<float>(i / 20) * 1.5f;
+            engine::GameObject* obj = world.CreateGameObject(i % 5 == 0 ? "Sensor" : "Tooth");
+            if (i % 5 == 0) {
+                obj->transform().SetPosition({x + (i % 10 == 0 ? 1.5f : 0.75f), y});
+                obj->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
+                obj->AddComponent<engine::Rigidbody2D>();
+                obj->AddComponent<EventCounter>();
+            } else {
+                obj->transform().SetPosition({x, y});
+                obj->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+            }
+        }
+        world.Step(kFrame);
+    }
+
+    // What a frame costs the trigger areas when nothing moves: the step and the pointer's query.
+    void Frame(float x) {
+        world.Step(kFrame);
+        benchmark::DoNotOptimize(world.System<engine::PhysicsSystem>().OverlapPoint({x, 3.0f}));
+    }
+};
+
+void BM_FrameAtRest(benchmark::State& state) {
+    RestingScene scene(static_cast<int>(state.range(0)));
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 28 ? 0 : x + 0.37f;
+        scene.Frame(x);
+    }
+}
+BENCHMARK(BM_FrameAtRest)->ArgName("colliders")->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Both worlds interleaved in one run, so both see the same machine; the time shown is one turn of
+// both, the counters give each world's frame.
+void BM_AtRestTenTimes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    auto small = std::make_unique<RestingScene>(100);
+    auto large = std::make_unique<RestingScene>(1000);
+    constexpr int kFrames = 32;
+    Clock::duration smallTime{}, largeTime{};
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 28 ? 0 : x + 0.37f;
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) small->Frame(x);
+        auto t1 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) large->Frame(x);
+        smallTime += t1 - t0;
+        largeTime += Clock::now() - t1;
+    }
+    double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["small_us"] = std::chrono::duration<double, std::micro>(smallTime).count() / frames;
+    state.counters["large_us"] = std::chrono::duration<double, std::micro>(largeTime).count() / frames;
+    state.counters["ratio"] = std::chrono::duration<double>(largeTime) / std::chrono::duration<double>(smallTime);
+}
+BENCHMARK(BM_AtRestTenTimes)
+    ->Unit(benchmark::kMicrosecond)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 
 }  // namespace

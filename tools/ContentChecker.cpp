@@ -8,12 +8,11 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "tools/GameRules.h"
+#include "tools/TouchRules.h"
 
 namespace tools {
 
-namespace {
-// Content paths (relative, without the ending) of every file with `extension` below `folder`.
-std::vector<std::string> FilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension) {
+std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension) {
     std::vector<std::string> paths;
     std::error_code ec;
     std::filesystem::path dir = root / folder;
@@ -29,9 +28,8 @@ std::vector<std::string> FilesBelow(const std::filesystem::path& root, const std
     std::sort(paths.begin(), paths.end());
     return paths;
 }
-}  // namespace
 
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport) {
     engine::Resources::Get().SetContentRoot(contentDir);
     std::vector<std::string> errors;
     std::string error;
@@ -44,16 +42,18 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out) {
             engine::ContentLoader::CheckScene(world, scene, errors);
             ++checked;
         }
-        for (const std::string& path : FilesBelow(contentDir, "prefabs", ".json")) {
+        for (const std::string& path : ContentFilesBelow(contentDir, "prefabs", ".json")) {
             engine::ContentLoader::CheckPrefab(world, path.substr(std::string("prefabs/").size()), errors);
             ++checked;
         }
         for (const engine::AssetCheck& check : engine::AssetChecks::All())
-            for (const std::string& path : FilesBelow(contentDir, check.folder, check.extension)) {
+            for (const std::string& path : ContentFilesBelow(contentDir, check.folder, check.extension)) {
                 if (!check.load(path, error)) errors.push_back(error);
                 ++checked;
             }
         CheckGameRules(world, errors);
+        CheckTouchRules(world, errors);
+        if (touchReport) PrintTouchReport(world, out);
         world.Step(0);
     }
     // A broken asset shared by several files is reported once.

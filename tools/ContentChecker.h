@@ -3,10 +3,17 @@
 // problem, one per line.
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tools {
 
-// Exit code: 0 when the content has no problem, 1 otherwise.
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out);
+// Content paths (relative to `root`, without the ending, sorted) of every file with `extension`
+// below `folder`.
+std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, const std::string& folder, const std::string& extension);
+
+// Exit code: 0 when the content has no problem, 1 otherwise. With `touchReport`, the touch areas of
+// every screen are listed first.
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport = false);
 
 }  // namespace tools

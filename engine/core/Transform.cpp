@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TransformListener.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -30,10 +31,17 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
+    for (TransformListener* l : listeners_) l->OnTransformChanged();
     for (Transform* c : children_) c->MarkDirty();
 }
 
 unsigned Transform::version() const { return version_; }
+
+void Transform::AddListener(TransformListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+}
+
+void Transform::RemoveListener(TransformListener& listener) { std::erase(listeners_, &listener); }
 
 const Affine2& Transform::LocalToWorld() const {
     if (dirty_) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class TransformListener;
+
 class Transform final : public Component {
     COMPONENT_TYPE(Transform)
 public:
@@ -43,6 +45,9 @@ public:
 
     // Bumped on every change of this transform or an ancestor; drawing and physics cache against it.
     unsigned version() const;
+    // Listeners hear every change that bumps the version; each must leave before it is destroyed.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
 
 private:
     friend class World;
@@ -54,6 +59,7 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
     mutable Affine2 world_{};
     mutable bool dirty_ = true;
     mutable unsigned version_ = 1;

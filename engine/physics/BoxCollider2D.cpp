@@ -12,8 +12,7 @@ DEFINE_COMPONENT(BoxCollider2D) {
     t.Field("size", &BoxCollider2D::size);
 }
 
-bool BoxCollider2D::BuildShape(ColliderShape& out, Vec2 scale) {
-    builtSize_ = size;
+bool BoxCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
     return out.SetBox({offset.x * scale.x, offset.y * scale.y},
                       {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f});
 }

@@ -10,7 +10,8 @@ public:
     Vec2 size{1, 1};
 
 private:
-    bool BuildShape(ColliderShape& out, Vec2 scale) override;
+    bool BuildShape(ColliderShape& out, Vec2 scale) const override;
+    void KeepShapeFields() override { builtSize_ = size; }
     bool ShapeFieldsChanged() const override { return size != builtSize_; }
 
     Vec2 builtSize_{};

@@ -13,8 +13,7 @@ DEFINE_COMPONENT(CircleCollider2D) {
     t.Field("radius", &CircleCollider2D::radius);
 }
 
-bool CircleCollider2D::BuildShape(ColliderShape& out, Vec2 scale) {
-    builtRadius_ = radius;
+bool CircleCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
     float grow = std::max(std::abs(scale.x), std::abs(scale.y));
     return out.SetCircle({offset.x * scale.x, offset.y * scale.y}, radius * grow);
 }

@@ -10,7 +10,8 @@ public:
     float radius = 0.5f;
 
 private:
-    bool BuildShape(ColliderShape& out, Vec2 scale) override;
+    bool BuildShape(ColliderShape& out, Vec2 scale) const override;
+    void KeepShapeFields() override { builtRadius_ = radius; }
     bool ShapeFieldsChanged() const override { return radius != builtRadius_; }
 
     float builtRadius_ = 0;

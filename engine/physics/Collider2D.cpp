@@ -42,12 +42,30 @@ void Collider2D::LeaveSystem() {
     if (slot_ >= 0) gameObject().world().System<PhysicsSystem>().Unregister(*this);
 }
 
+void Collider2D::OnTransformChanged() {
+    if (system_) system_->MarkMoved(*this);
+}
+
 bool Collider2D::Rebuild(ColliderShape& out) {
+    builtOffset_ = offset;
+    KeepShapeFields();
+    return Place(out);
+}
+
+bool Collider2D::Place(ColliderShape& out) const {
     const Transform& t = transform();
     Vec3 scale = t.lossyScale();
-    builtOffset_ = offset;
     if (!BuildShape(out, {scale.x, scale.y})) return false;
     out.Place(t.position().xy(), t.eulerAngles().z);
+    return true;
+}
+
+bool Collider2D::WorldBounds(Vec2& min, Vec2& max) const {
+    ColliderShape shape;
+    if (!Place(shape)) return false;
+    b2AABB box = shape.Bounds();
+    min = {box.lowerBound.x, box.lowerBound.y};
+    max = {box.upperBound.x, box.upperBound.y};
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class ColliderShape;
 class PhysicsSystem;
 class Rigidbody2D;
 
-class Collider2D : public Component {
+class Collider2D : public Component, private TransformListener {
     COMPONENT_TYPE(Collider2D)
 public:
     Collider2D();
@@ -24,6 +25,10 @@ public:
     Vec2 offset{};
     // Every collider is a trigger area; content may still say so.
     bool isTrigger = true;
+
+    // The shape's bounding box in the world, where its object is now (also before it takes part);
+    // false when the shape has no area.
+    bool WorldBounds(Vec2& min, Vec2& max) const;
 
     // The body this collider moves with: the nearest enabled Rigidbody2D on its object or an ancestor.
     Rigidbody2D* attachedRigidbody() const;
@@ -35,20 +40,25 @@ public:
 private:
     friend class PhysicsSystem;
 
+    // While registered, a move of the object (or an ancestor) queues this collider for a refresh.
+    void OnTransformChanged() override;
     // Places the shape where the object is now; false when it has no area (it then overlaps nothing).
     bool Rebuild(ColliderShape& out);
+    bool Place(ColliderShape& out) const;
     void LeaveSystem();
     bool ShapeOutdated() const { return offset != builtOffset_ || ShapeFieldsChanged(); }
 
     // Writes the shape in the object's scaled frame, around the scaled offset; false when it has no area.
-    virtual bool BuildShape(ColliderShape& out, Vec2 scale) = 0;
-    // True when a field that shapes the collider changed since the last BuildShape.
+    virtual bool BuildShape(ColliderShape& out, Vec2 scale) const = 0;
+    // Remembers the fields the physics system's shape was built from; ShapeFieldsChanged compares with them.
+    virtual void KeepShapeFields() = 0;
     virtual bool ShapeFieldsChanged() const = 0;
 
     // Creation order: trigger events are delivered in it, so a replay with the same seed matches.
     uint64_t serial_;
     Vec2 builtOffset_{};
     int slot_ = -1;  // index in the system's records while registered
+    PhysicsSystem* system_ = nullptr;  // while registered
     // Cleared when the collider's memory is released, so a queued event never hands out a freed one.
     std::shared_ptr<bool> inMemory_;
 };

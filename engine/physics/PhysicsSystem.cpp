@@ -30,7 +30,7 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Step(FramePhase phase) {
     if (phase == FramePhase::Triggers) {
-        RefreshProxies();
+        RefreshProxies(true);
         UpdateContacts();
         Deliver();
     } else if (phase == FramePhase::Release) {
@@ -44,19 +44,26 @@ void PhysicsSystem::Step(FramePhase phase) {
 void PhysicsSystem::Register(Collider2D& collider) {
     if (collider.slot_ >= 0) return;
     collider.slot_ = static_cast<int>(records_.size());
+    collider.system_ = this;
     records_.emplace_back(&collider);
+    collider.transform().AddListener(collider);
+    MarkMoved(collider);
 }
 
 void PhysicsSystem::Unregister(Collider2D& collider) {
     if (collider.slot_ < 0) return;
     auto slot = static_cast<size_t>(collider.slot_);
     if (records_[slot].proxy != b2_nullNode) tree_.DestroyProxy(records_[slot].proxy);
+    if (records_[slot].moved) std::erase(moved_, &collider);
+    if (records_[slot].changed) std::erase(changed_, &collider);
     if (slot + 1 != records_.size()) {
         records_[slot] = std::move(records_.back());
         records_[slot].collider->slot_ = static_cast<int>(slot);
     }
     records_.pop_back();
     collider.slot_ = -1;
+    collider.system_ = nullptr;
+    collider.transform().RemoveListener(collider);
     for (auto it = contacts_.begin(); it != contacts_.end();) {
         if (it->second.first == &collider || it->second.second == &collider) {
             QueueEnd(it->first, it->second);
@@ -67,41 +74,63 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
     }
 }
 
-// ---- proxies and contacts ------------------------------------------------------------------
-
-void PhysicsSystem::RefreshProxies() {
-    for (Record& r : records_) Refresh(r);
+void PhysicsSystem::MarkMoved(Collider2D& collider) {
+    if (collider.slot_ < 0) return;
+    Record& r = RecordOf(collider);
+    if (r.moved) return;
+    r.moved = true;
+    moved_.push_back(&collider);
 }
 
-void PhysicsSystem::Refresh(Record& r) {
-    Collider2D& c = *r.collider;
-    unsigned version = c.transform().version();
-    bool reshaped = !r.built || version != r.transformVersion || c.ShapeOutdated();
-    if (reshaped) {
-        r.built = true;
-        r.transformVersion = version;
-        r.changed = true;
-        if (c.Rebuild(r.shape)) {
-            b2AABB previous = r.bounds;
-            r.bounds = r.shape.Bounds();
-            if (r.proxy == b2_nullNode)
-                r.proxy = tree_.CreateProxy(r.bounds, &c);
-            else
-                tree_.MoveProxy(r.proxy, r.bounds, r.bounds.GetCenter() - previous.GetCenter());
-        } else if (r.proxy != b2_nullNode) {
-            tree_.DestroyProxy(r.proxy);
-            r.proxy = b2_nullNode;
-        }
+// ---- proxies and contacts ------------------------------------------------------------------
+
+PhysicsSystem::Record& PhysicsSystem::RecordOf(const Collider2D& c) { return records_[static_cast<size_t>(c.slot_)]; }
+
+void PhysicsSystem::RefreshProxies(bool checkFields) {
+    // A body enabled or disabled anywhere may change which body any collider belongs to.
+    if (bodiesEpochSeen_ != bodiesEpoch_) {
+        bodiesEpochSeen_ = bodiesEpoch_;
+        for (Record& r : records_) UpdateBody(r);
     }
-    // A new parent or a body enabled elsewhere may change which body the collider belongs to.
-    if (reshaped || r.bodiesEpoch != bodiesEpoch_) {
-        r.bodiesEpoch = bodiesEpoch_;
-        Rigidbody2D* body = c.attachedRigidbody();
-        if (body != r.body) {
-            r.body = body;
-            r.changed = true;
-        }
+    if (checkFields)
+        for (Record& r : records_)
+            if (!r.moved && r.collider->ShapeOutdated()) MarkMoved(*r.collider);
+    for (Collider2D* c : moved_) {
+        Record& r = RecordOf(*c);
+        r.moved = false;
+        Reshape(r);
+        // A new parent may bring another body.
+        UpdateBody(r);
     }
+    moved_.clear();
+}
+
+void PhysicsSystem::Reshape(Record& r) {
+    MarkChanged(r);
+    if (r.collider->Rebuild(r.shape)) {
+        b2AABB previous = r.bounds;
+        r.bounds = r.shape.Bounds();
+        if (r.proxy == b2_nullNode)
+            r.proxy = tree_.CreateProxy(r.bounds, r.collider);
+        else
+            tree_.MoveProxy(r.proxy, r.bounds, r.bounds.GetCenter() - previous.GetCenter());
+    } else if (r.proxy != b2_nullNode) {
+        tree_.DestroyProxy(r.proxy);
+        r.proxy = b2_nullNode;
+    }
+}
+
+void PhysicsSystem::UpdateBody(Record& r) {
+    Rigidbody2D* body = r.collider->attachedRigidbody();
+    if (body == r.body) return;
+    r.body = body;
+    MarkChanged(r);
+}
+
+void PhysicsSystem::MarkChanged(Record& r) {
+    if (r.changed) return;
+    r.changed = true;
+    changed_.push_back(r.collider);
 }
 
 void PhysicsSystem::UpdateContacts() {
@@ -129,8 +158,10 @@ void PhysicsSystem::UpdateContacts() {
             return true;
         }
     };
-    for (const Record& r : records_) {
-        if (!r.changed || r.proxy == b2_nullNode) continue;
+    if (changed_.empty()) return;
+    for (const Collider2D* c : changed_) {
+        const Record& r = RecordOf(*c);
+        if (r.proxy == b2_nullNode) continue;
         Gather gather{*this, r, found};
         tree_.Query(&gather, r.bounds);
     }
@@ -142,8 +173,7 @@ void PhysicsSystem::UpdateContacts() {
         return at != found.end() && at->key == key;
     };
     for (auto it = contacts_.begin(); it != contacts_.end();) {
-        bool changed = records_[static_cast<size_t>(it->second.first->slot_)].changed ||
-                       records_[static_cast<size_t>(it->second.second->slot_)].changed;
+        bool changed = RecordOf(*it->second.first).changed || RecordOf(*it->second.second).changed;
         if (changed && !isFound(it->first)) {
             QueueEnd(it->first, it->second);
             it = contacts_.erase(it);
@@ -156,7 +186,8 @@ void PhysicsSystem::UpdateContacts() {
         auto& contact = contacts_.emplace(f.key, Contact{f.first, f.second}).first->second;
         events_.push_back(MakeEvent(f.key, contact, true));
     }
-    for (Record& r : records_) r.changed = false;
+    for (const Collider2D* c : changed_) RecordOf(*c).changed = false;
+    changed_.clear();
 }
 
 // ---- delivery ------------------------------------------------------------------------------
@@ -211,7 +242,7 @@ void PhysicsSystem::Send(Collider2D& receiver, Collider2D& other, bool begin) {
 // ---- point queries -------------------------------------------------------------------------
 
 std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t layerMask) {
-    RefreshProxies();
+    RefreshProxies(false);
     struct Gather {
         PhysicsSystem& system;
         Vec2 point;
@@ -234,10 +265,16 @@ std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t la
 }
 
 Collider2D* PhysicsSystem::OverlapPoint(Vec2 worldPoint, uint32_t layerMask) {
-    Collider2D* top = nullptr;
-    for (Collider2D* c : CollidersAt(worldPoint, layerMask))
-        if (!top || IsAbove(*c, *top)) top = c;
-    return top;
+    Collider2D* best = nullptr;
+    float bestDistance = 0;
+    for (Collider2D* c : CollidersAt(worldPoint, layerMask)) {
+        float distance = pictureDistance_ ? pictureDistance_(*c, worldPoint) : 0;
+        if (!best || distance < bestDistance || (distance == bestDistance && IsAbove(*c, *best))) {
+            best = c;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_t layerMask) {
@@ -248,6 +285,8 @@ std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(Vec2 worldPoint, uint32_
 }
 
 void PhysicsSystem::SetDrawOrder(DrawOrder isAbove) { drawOrder_ = std::move(isAbove); }
+
+void PhysicsSystem::SetPictureDistance(PictureDistance distance) { pictureDistance_ = std::move(distance); }
 
 bool PhysicsSystem::IsAbove(const Collider2D& a, const Collider2D& b) const {
     if (drawOrder_) return drawOrder_(a, b);

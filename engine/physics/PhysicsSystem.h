@@ -34,23 +34,30 @@ public:
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     // True when `a` is drawn above `b`; installed by the renderer.
     using DrawOrder = std::function<bool(const Collider2D& a, const Collider2D& b)>;
+    // How far the point is from the picture the collider belongs to (0 on it); installed by the renderer.
+    using PictureDistance = std::function<float(const Collider2D& collider, Vec2 point)>;
 
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
     void Step(FramePhase phase) override;
 
-    // The collider containing the point that is drawn on top, among those whose object's layer is in
-    // the mask (bit n for layer n); null when there is none.
+    // The collider containing the point whose picture is nearest the point, among those whose object's
+    // layer is in the mask (bit n for layer n); of equally near ones, the one drawn on top. Touch areas
+    // are drawn larger than their pictures, so a finger where two overlap takes the thing it is nearer
+    // to. Null when there is none.
     Collider2D* OverlapPoint(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
     // Every such collider, the top one first.
     std::vector<Collider2D*> OverlapPointAll(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
     // Until one is set, a collider whose object comes later in scene order (depth first, in sibling
     // order) is above; for two on the same object, the newer one.
     void SetDrawOrder(DrawOrder isAbove);
+    // Until one is set, every picture counts as equally near.
+    void SetPictureDistance(PictureDistance distance);
 
     // Called by the components.
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
+    void MarkMoved(Collider2D& collider);
     void OnBodiesChanged() { ++bodiesEpoch_; }
 
 private:
@@ -60,11 +67,9 @@ private:
         ColliderShape shape;
         b2AABB bounds{};
         int proxy = b2_nullNode;
-        bool built = false;
-        unsigned transformVersion = 0;
         Rigidbody2D* body = nullptr;
-        uint64_t bodiesEpoch = 0;
-        bool changed = true;  // shape or body differs from the last contact update
+        bool moved = false;    // in moved_: its shape is to be placed again
+        bool changed = false;  // in changed_: shape or body differs from the last contact update
     };
     struct PairKey {
         uint64_t first, second;  // collider serials, first < second
@@ -83,8 +88,13 @@ private:
         bool begin;
     };
 
-    void RefreshProxies();
-    void Refresh(Record& r);
+    Record& RecordOf(const Collider2D& c);
+    // Brings moved colliders' shapes and proxies up to date; with `checkFields`, also those whose
+    // shape fields were set since they were built (this looks at every collider, so only once a frame).
+    void RefreshProxies(bool checkFields);
+    void Reshape(Record& r);
+    void UpdateBody(Record& r);
+    void MarkChanged(Record& r);
     void UpdateContacts();
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, bool begin);
@@ -95,11 +105,16 @@ private:
 
     b2DynamicTree tree_;
     std::vector<Record> records_;
+    // At rest both lists are empty, so a frame or a point query costs nothing per collider.
+    std::vector<Collider2D*> moved_;
+    std::vector<Collider2D*> changed_;
     std::map<PairKey, Contact> contacts_;
     std::deque<TriggerEvent> events_;
     uint64_t bodiesEpoch_ = 1;
+    uint64_t bodiesEpochSeen_ = 0;
     bool delivering_ = false;
     DrawOrder drawOrder_;
+    PictureDistance pictureDistance_;
 };
 
 }  // namespace engine

@@ -15,8 +15,7 @@ DEFINE_COMPONENT(PolygonCollider2D) {
     t.Field("points", &PolygonCollider2D::points);
 }
 
-bool PolygonCollider2D::BuildShape(ColliderShape& out, Vec2 scale) {
-    builtPoints_ = points;
+bool PolygonCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
     if (points.size() < 3 || points.size() > b2_maxPolygonVertices) {
         if (!warned_)
             spdlog::warn("PolygonCollider2D on \"{}\" has {} points; it needs 3 to {}", gameObject().name,

@@ -13,11 +13,12 @@ public:
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 
 private:
-    bool BuildShape(ColliderShape& out, Vec2 scale) override;
+    bool BuildShape(ColliderShape& out, Vec2 scale) const override;
+    void KeepShapeFields() override { builtPoints_ = points; }
     bool ShapeFieldsChanged() const override { return points != builtPoints_; }
 
     std::vector<Vec2> builtPoints_;
-    bool warned_ = false;
+    mutable bool warned_ = false;  // one log line, however often the shape is placed
 };
 
 }  // namespace engine

@@ -46,6 +46,7 @@ std::string InputEvent::ToLine() const {
     if (IsPointer()) {
         line["x"] = Number(reference.x);
         line["y"] = Number(reference.y);
+        if (finger != 0) line["finger"] = finger;
     }
     return line.dump();
 }

@@ -7,7 +7,7 @@
 //     {"frame": 300, "type": "back"}
 //
 // Types: "down", "move", "up", "back", "focus_lost", "focus_gained". A line may name a "finger"
-// (0 when absent); the game follows the first finger only.
+// (0 when absent, and left out when 0); the game follows the first finger down only (FirstFinger).
 #include <optional>
 #include <string>
 

@@ -17,14 +17,18 @@ std::unique_ptr<InputReplay> InputReplay::Load(const std::filesystem::path& file
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::string why;
         std::optional<InputEvent> event = InputEvent::FromLine(line, why);
-        if (event && !replay->events_.empty() && event->frame < replay->events_.back().frame)
-            why = "frame " + std::to_string(event->frame) + " comes after frame " +
-                  std::to_string(replay->events_.back().frame), event.reset();
-        if (!event) return error = file.string() + ":" + std::to_string(number) + ": " + why, nullptr;
-        // The game's one pointer follows the first finger.
-        if (event->finger == 0) replay->events_.push_back(*event);
+        if (!event || !replay->Add(*event, why))
+            return error = file.string() + ":" + std::to_string(number) + ": " + why, nullptr;
     }
     return replay;
+}
+
+bool InputReplay::Add(const InputEvent& event, std::string& error) {
+    if (!events_.empty() && event.frame < events_.back().frame)
+        return error = "frame " + std::to_string(event.frame) + " comes after frame " +
+                       std::to_string(events_.back().frame), false;
+    events_.push_back(event);
+    return true;
 }
 
 InputReplay::~InputReplay() {
@@ -43,9 +47,16 @@ void InputReplay::Feed(World& world) {
         const InputEvent& e = events_[next_];
         Vec2 at = InputEvent::ToScreen(e.reference);
         switch (e.type) {
-            case InputEvent::Type::Down: input.Press(at); break;
-            case InputEvent::Type::Move: input.Move(at); break;
-            case InputEvent::Type::Up: input.Release(at); break;
+            case InputEvent::Type::Down:
+                if (fingers_.Press(e.finger)) input.Press(at);
+                break;
+            case InputEvent::Type::Move:
+                // With nothing down a move is the mouse hovering, which a desktop recording keeps.
+                if (fingers_.Follows(e.finger) || (!fingers_.down() && e.finger == 0)) input.Move(at);
+                break;
+            case InputEvent::Type::Up:
+                if (fingers_.Release(e.finger)) input.Release(at);
+                break;
             case InputEvent::Type::Back: input.PressBack(); break;
             case InputEvent::Type::FocusLost: input.FocusChanged(false); break;
             case InputEvent::Type::FocusGained: input.FocusChanged(true); break;

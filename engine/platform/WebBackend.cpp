@@ -36,16 +36,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         auto x = static_cast<float>(t.targetX), y = static_cast<float>(t.targetY);
+        FirstFinger& fingers = self->fingers();
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            // Only the first finger down is the pointer; a second finger is ignored until it lifts.
-            if (self->TakeTouch(t.identifier)) self->OnPointer(WebBackend::PointerEvent::Kind::Press, x, y);
-        } else if (self->IsTouch(t.identifier)) {
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                self->OnPointer(WebBackend::PointerEvent::Kind::Move, x, y);
-            } else {
-                self->OnPointer(WebBackend::PointerEvent::Kind::Release, x, y);
-                self->EndTouch();
-            }
+            if (fingers.Press(t.identifier)) self->OnPointer(WebBackend::PointerEvent::Kind::Press, x, y);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            if (fingers.Follows(t.identifier)) self->OnPointer(WebBackend::PointerEvent::Kind::Move, x, y);
+        } else if (fingers.Release(t.identifier)) {
+            self->OnPointer(WebBackend::PointerEvent::Kind::Release, x, y);
         }
     }
     // Taken: the browser neither scrolls nor zooms, nor sends the same touch again as mouse events.
@@ -125,13 +122,6 @@ float WebBackend::BeginFrame() {
 void WebBackend::OnPointer(PointerEvent::Kind kind, float cssX, float cssY) {
     auto ratio = static_cast<float>(pixelRatio_);
     pointer_.push_back({kind, render_->playArea().ToScreen({cssX, cssY}, {ratio, ratio})});
-}
-
-bool WebBackend::TakeTouch(int identifier) {
-    if (touching_) return false;
-    touching_ = true;
-    touchId_ = identifier;
-    return true;
 }
 
 bool WebBackend::PollEvents(World& world) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/FirstFinger.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/WebRenderBackend.h"
 
@@ -34,9 +35,7 @@ public:
     void OnPointer(PointerEvent::Kind kind, float cssX, float cssY);
     void OnBack() { backs_++; }
     void OnVisibility(bool visible) { focus_.push_back(visible); }
-    bool TakeTouch(int identifier);
-    bool IsTouch(int identifier) const { return touching_ && touchId_ == identifier; }
-    void EndTouch() { touching_ = false; }
+    FirstFinger& fingers() { return fingers_; }
 
 private:
     // Sizes the canvas's drawing buffer to its size on the page times the pixel ratio.
@@ -46,8 +45,7 @@ private:
     std::vector<PointerEvent> pointer_;
     std::vector<bool> focus_;
     int backs_ = 0;
-    bool touching_ = false;
-    int touchId_ = -1;
+    FirstFinger fingers_;
     double lastFrame_ = 0;
     double pixelRatio_ = 1;
     bool damaged_ = true;

@@ -35,6 +35,19 @@ Vec2 LeftNormal(Vec2 from, Vec2 to) {
 float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 }  // namespace
 
+bool LineRenderer::WorldBounds(Vec2& min, Vec2& max) const {
+    if (width_ <= 0 || color_.a <= 0 || points_.empty()) return false;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        Vec2 p = useWorldSpace_ ? points_[i].xy() : transform().TransformPoint(points_[i].xy());
+        min = i == 0 ? p : Vec2{std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = i == 0 ? p : Vec2{std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    Vec2 half{width_ / 2, width_ / 2};
+    min = min - half;
+    max = max + half;
+    return true;
+}
+
 void LineRenderer::Draw(DrawList& list, const OrthoView& view) const {
     if (width_ <= 0 || color_.a <= 0) return;
     std::vector<Vec2> screen;

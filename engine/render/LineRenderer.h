@@ -25,6 +25,7 @@ public:
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
 
     void Draw(DrawList& list, const OrthoView& view) const override;
+    bool WorldBounds(Vec2& min, Vec2& max) const override;
 
 private:
     std::vector<Vec3> points_;

@@ -1,7 +1,10 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
@@ -26,10 +29,24 @@ bool ColliderDrawnAbove(const Collider2D& a, const Collider2D& b) {
     if (ra && rb && ra != rb) return Renderer::DrawnAbove(*ra, *rb);
     return SceneOrder::After(a, b);
 }
+
+// A collider's picture is what its object and those below it draw; a collider that draws nothing
+// itself (an instrument's sensor) belongs to the picture of the nearest object above it that does.
+float DistanceToPicture(const Collider2D& collider, Vec2 point) {
+    Vec2 min, max;
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        if (!Renderer::PictureBounds(t->gameObject(), min, max)) continue;
+        float dx = std::max({min.x - point.x, 0.0f, point.x - max.x});
+        float dy = std::max({min.y - point.y, 0.0f, point.y - max.y});
+        return std::sqrt(dx * dx + dy * dy);
+    }
+    return std::numeric_limits<float>::infinity();
+}
 }  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {
     world.System<PhysicsSystem>().SetDrawOrder(ColliderDrawnAbove);
+    world.System<PhysicsSystem>().SetPictureDistance(DistanceToPicture);
 }
 
 RenderSystem::~RenderSystem() = default;

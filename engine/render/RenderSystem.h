@@ -7,7 +7,7 @@
 //     world.System<RenderSystem>().Render(device);
 //
 // It also tells the trigger areas which collider is drawn on top, by the renderer of the collider's
-// object (or the first one below it).
+// object (or the first one below it), and how far a point is from a collider's picture.
 #include <vector>
 
 #include "engine/core/World.h"

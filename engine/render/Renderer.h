@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -23,9 +24,15 @@ public:
 
     // Adds this renderer's triangles in screen pixels.
     virtual void Draw(DrawList& list, const OrthoView& view) const = 0;
+    // The box around what it draws, in world units; false when it draws nothing there.
+    virtual bool WorldBounds(Vec2& min, Vec2& max) const = 0;
 
     // True when `a` is drawn after (above) `b`.
     static bool DrawnAbove(const Renderer& a, const Renderer& b);
+    // The box around everything the enabled renderers of `root` (whatever its own flag) and of the
+    // objects below it draw, skipping objects switched off by their own flag, so that it also measures
+    // content not yet woken; false when nothing is drawn there.
+    static bool PictureBounds(const GameObject& root, Vec2& min, Vec2& max);
 
 private:
     std::string sortingLayerName_ = "Default";

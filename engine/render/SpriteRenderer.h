@@ -24,6 +24,7 @@ public:
     void SetFlipY(bool flip) { flipY_ = flip; }
 
     void Draw(DrawList& list, const OrthoView& view) const override;
+    bool WorldBounds(Vec2& min, Vec2& max) const override;
 
 private:
     const Sprite* sprite_ = nullptr;

@@ -1,8 +1,6 @@
 #include "game/autoplay/AutoPlayer.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <spdlog/spdlog.h>
 
 #include "engine/platform/Application.h"
@@ -12,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
+#include "game/autoplay/GrownUp.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/ApplovinManager.h"
 #include "game/teeth/InstrumentsController.h"
@@ -20,8 +18,6 @@
 #include "game/treatment/HandGesture.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
-#include "sdk/ads/AdCard.h"
-#include "sdk/consent/ConsentCard.h"
 
 using engine::Vec3;
 
@@ -82,7 +78,7 @@ void AutoPlayer::Step(engine::FramePhase phase) {
         releasePending_ = false;
         return;
     }
-    if (engine::Button* button = CardButtonToTap()) {
+    if (engine::Button* button = GrownUp::ButtonToTap(world_)) {
         if (state_ == State::Holding) LetGo();
         Tap(*button);
         return;
@@ -109,31 +105,6 @@ void AutoPlayer::Step(engine::FramePhase phase) {
     }
     aimed_.reset();
     if (current && !Home(*scene)) Wait(current);
-}
-
-engine::Button* AutoPlayer::CardButtonToTap() {
-    auto button = [](engine::Component& card, const std::string& path) -> engine::Button* {
-        engine::Transform* t = card.transform().Find(path);
-        return t && t->gameObject().activeInHierarchy() ? t->gameObject().GetComponent<engine::Button>() : nullptr;
-    };
-    if (auto* consent = world_.FindObjectOfType<sdk::ConsentCard>()) {
-        if (consent->checkPassed()) return button(*consent, "Consent/Agree");
-        // A grown-up reads the sum and types it, one digit after the other.
-        engine::Transform* question = consent->transform().Find("Check/Question");
-        auto* text = question ? question->gameObject().GetComponent<engine::Text>() : nullptr;
-        int a = 0, b = 0;
-        if (!text || std::sscanf(text->text().c_str(), "%d + %d", &a, &b) != 2) return nullptr;
-        std::string answer = std::to_string(a + b);
-        engine::Transform* typed = consent->transform().Find("Check/Typed");
-        auto* typedText = typed ? typed->gameObject().GetComponent<engine::Text>() : nullptr;
-        size_t done = typedText && std::isdigit(static_cast<unsigned char>(typedText->text()[0])) ? 1 : 0;
-        return done < answer.size() ? button(*consent, std::string("Check/Digit") + answer[done]) : nullptr;
-    }
-    if (auto* ad = world_.FindObjectOfType<sdk::AdCard>()) {
-        if (ad->rewarded() && !ad->rewardGranted()) return nullptr;
-        return button(*ad, "Close");
-    }
-    return nullptr;
 }
 
 bool AutoPlayer::WantsRewardedAd() const {

@@ -3,9 +3,8 @@
 // in the treatment room it plays the guide hand's gesture (HandGesture): takes what the hand would
 // take once it rests, drags it along the hand's path and rubs there until the work is done, or lets
 // go where the hand ends; on the reward screen it takes the rewarded ad every second treatment
-// when one is ready and declines it otherwise, and it closes any popup in its way. As a parent
-// would, it answers the consent card (a grown-up who agrees), closes each interstitial as soon as
-// its close button shows and waits out a rewarded ad's countdown before closing it. It taps only buttons it can see on top (one raycast, just before the tap). It
+// when one is ready and declines it otherwise, and it closes any popup in its way. The consent card
+// and the advertisements it leaves to a parent (GrownUp). It taps only buttons it can see on top (one raycast, just before the tap). It
 // feeds the pointer between frames, as the platform does, quits once its treatments are done and
 // it is home again, and fails the run when nothing has moved on for a minute of game time.
 #include "engine/core/Math.h"
@@ -37,8 +36,6 @@ private:
     void Point(engine::Vec3 world, bool press, bool release);
     // The button a child would tap now, if any: a popup's first, then a card.
     engine::Button* ButtonToTap();
-    // The button of a stand-in service's card a grown-up would tap now, if a card is up.
-    engine::Button* CardButtonToTap();
     bool WantsRewardedAd() const;
     bool OnTop(engine::Button& button);
     static bool OnScreen(engine::Vec3 world);

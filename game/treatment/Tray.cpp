@@ -9,8 +9,8 @@
 DEFINE_COMPONENT(Tray) { t.Field("_heightSize", &Tray::_heightSize); }
 
 void Tray::Start() {
-    _hidePos = -0.93f - _heightSize;
-    _showPos = 2.5f - _heightSize;
+    _hidePos = HidePos();
+    _showPos = ShowPos();
     engine::Vec3 p = transform().localPosition();
     transform().SetLocalPosition({p.x, _hidePos, p.z});
 }

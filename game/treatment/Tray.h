@@ -10,6 +10,9 @@ public:
     float _heightSize = 5;
 
     bool isShowing() const { return _isShowing; }
+    // Local Y of the hidden and of the shown tray.
+    float HidePos() const { return -0.93f - _heightSize; }
+    float ShowPos() const { return 2.5f - _heightSize; }
     void Start() override;
     void Show(bool isShow, std::function<void()> callback);
     void ResetObj();

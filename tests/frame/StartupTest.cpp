@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "engine/data/Resources.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneManager.h"
@@ -13,23 +14,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path TempDir(const std::string& name) {
-    fs::path d = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    fs::remove_all(d);
-    fs::create_directories(d);
-    return d;
-}
-
-int RunGame(const std::string& args, std::string* output = nullptr) {
-    fs::path out = fs::temp_directory_path() / ("dentist_out_" + std::to_string(::getpid()));
-    std::string cmd = std::string(DENTIST_BINARY) + " " + args + " > " + out.string() + " 2>&1";
-    int status = std::system(cmd.c_str());
-    if (output) engine::ReadTextFile(out, *output);
-    fs::remove(out);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-}  // namespace
+using test::RunGame;
+using test::TempDir;
 
 TEST(StartupTest, HeadlessRunLoadsTheGameSceneAndKeepsTheSettingsFile) {
     fs::path data = TempDir("startup_data");

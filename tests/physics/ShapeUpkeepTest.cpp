@@ -26,6 +26,43 @@ TEST_F(PhysicsTest, ChildFollowsItsMovingParent) {
     EXPECT_EQ(TakeLog(), (Log{"Tip+Target", "Target+Tip"}));
 }
 
+// Shapes are placed again only when something moved them, so each way a move reaches a collider counts.
+TEST_F(PhysicsTest, PointQueryFollowsAMovedParentWithoutAStep) {
+    engine::GameObject* holder = Spawn("Holder", {-5, 0});
+    auto* tip = Circle(Spawn("Tip", {-4, 0}, false, holder), 0.25f);
+    StepFrame();
+    holder->transform().SetPosition({0, 0});
+    EXPECT_EQ(physics().OverlapPoint({1, 0}), tip);
+    EXPECT_EQ(physics().OverlapPoint({-4, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, ObjectMovedWhileInactiveComesBackWhereItIs) {
+    engine::GameObject* a = Spawn("A", {-5, 0}, true);
+    Circle(a, 0.5f);
+    Circle(Spawn("B", {0, 0}), 0.5f);
+    StepFrame();
+    a->SetActive(false);
+    StepFrame();
+    a->transform().SetPosition({0.5f, 0});
+    a->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
+}
+
+TEST_F(PhysicsTest, MoveIsKeptWhenAnotherColliderLeavesInTheSameFrame) {
+    engine::GameObject* gone = Spawn("Gone", {9, 9});
+    Circle(gone, 0.5f);
+    Circle(Spawn("B", {0, 0}), 0.5f);
+    engine::GameObject* a = Spawn("A", {-5, 0}, true);
+    Circle(a, 0.5f);
+    StepFrame();
+    a->transform().SetPosition({0.5f, 0});
+    gone->transform().SetPosition({8, 8});
+    world.Destroy(gone);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"Gone destroyed", "B+A", "A+B"}));
+}
+
 struct DegenerateCase {
     const char* name;
     std::vector<Vec2> points;

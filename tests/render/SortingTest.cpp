@@ -6,6 +6,7 @@
 #include "RenderContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
@@ -89,6 +90,33 @@ TEST_F(SortingTest, APointQueryFindsTheColliderDrawnOnTop) {
     std::vector<std::string> names;
     for (Collider2D* c : physics.OverlapPointAll({0, 0})) names.push_back(c->gameObject().name);
     EXPECT_EQ(names, (std::vector<std::string>{"holder", "top", "later in scene"}));
+}
+
+// Touch areas are larger than their pictures, so they overlap: the finger takes the thing whose
+// picture is nearer, whichever is drawn on top; on a picture, that picture's thing.
+TEST_F(SortingTest, WhereTouchAreasOverlapThePointQueryTakesTheNearerPicture) {
+    world.System<RenderSystem>();
+    Sprite unit;
+    unit.size = {Sprite::kPixelsPerUnit, Sprite::kPixelsPerUnit};  // 1 x 1 units around its centre
+    auto thing = [&](const std::string& name, float x, int order) {
+        SpriteRenderer* r = Add(name, "Default", order);
+        r->SetSprite(&unit);
+        r->transform().SetPosition({x, 0});
+        r->gameObject().AddComponent<BoxCollider2D>()->size = {3, 3};
+    };
+    thing("left", 0, 0);         // picture -0.5 to 0.5, touch area -1.5 to 1.5
+    thing("right", 1.6f, 1);     // picture 1.1 to 2.1, touch area 0.1 to 3.1, drawn on top
+    struct Case {
+        float x;
+        const char* takes;
+    };
+    const Case cases[] = {{0.4f, "left"}, {0.7f, "left"}, {1.0f, "right"}, {1.5f, "right"}, {-1.2f, "left"}};
+    auto& physics = world.System<PhysicsSystem>();
+    for (const Case& c : cases) {
+        Collider2D* hit = physics.OverlapPoint({c.x, 0.2f});
+        ASSERT_NE(hit, nullptr) << c.x;
+        EXPECT_EQ(hit->gameObject().name, c.takes) << "at x = " << c.x;
+    }
 }
 
 }  // namespace

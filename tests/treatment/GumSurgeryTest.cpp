@@ -257,6 +257,13 @@ TEST_F(GumSurgeryTest, DirtyPadsGoOnlyIntoTheBinAndTheBinWaitsForTheOtherDirtyPa
     Seconds(0.5);
     EXPECT_TRUE(BinShown());
     float progress = Bar()->percent();
+    // A pad in the bin is there for good: a finger on it takes nothing out.
+    Vec3 inBin = pad->transform().position();
+    Press(inBin);
+    EXPECT_EQ(scene->GetPickingInstrument(), nullptr);
+    Release();
+    Seconds(0.5);
+    EXPECT_EQ(pad->transform().position(), inBin);
 
     // The spare goes in after the cotton step is over: the bin slides out, and the spray's step
     // goes on untouched.
@@ -277,8 +284,8 @@ TEST_F(GumSurgeryTest, TheSprayKeepsTheHealingReachedAndItsTenthFadeHealsTheCut)
     surgery->Step2();
     engine::SpriteRenderer* cut = surgery->_incision.get();
     Take(spray);
-    Glide({Cut()});
-    Seconds(0.95);  // five fades of 0.1
+    Glide({Cut()}, 0);  // at once, so the count below does not hang on where the tray puts the spray
+    Seconds(1.1);  // five fades of 0.1, one each 0.2 s on the cut
     EXPECT_NEAR(cut->color().a, 0.5f, 1e-4);
     EXPECT_TRUE(spray->_mist->activeSelf());
     // Off the cut the healing waits where it is.

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputReplay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -112,6 +113,48 @@ TEST_F(InputTest, TheWorldPositionGoesThroughTheMainCamera) {
     Camera* camera = world.CreateGameObject("Main Camera")->AddComponent<Camera>();
     camera->transform().SetPosition({1, 1, -10});
     EXPECT_EQ(input.pointerWorldPosition(), (Vec3{1, 6, 0}));
+}
+
+// A replayed touch plays as a touch screen's: the first finger down is the pointer until it lifts,
+// and a second finger, pressing while the first drags, is ignored to its own lift.
+TEST_F(InputTest, AReplayedSecondFingerIsIgnoredUntilTheFirstLiftsAndAfterwardsToo) {
+    InputReplay replay;
+    replay.Attach(world);
+    struct Line {
+        InputEvent::Type type;
+        int finger;
+        float x;
+        PointerSeen seen;  // what game code sees in the frame after the line
+        float pointerX;
+    };
+    using T = InputEvent::Type;
+    const Line lines[] = {
+        {T::Down, 0, 100, kPressed, 100},
+        {T::Down, 1, 500, kHeld, 100},   // the second finger lands while the first drags
+        {T::Move, 1, 520, kHeld, 100},
+        {T::Move, 0, 200, kHeld, 200},
+        {T::Up, 1, 520, kHeld, 200},     // its lift does not end the drag
+        {T::Down, 1, 600, kHeld, 200},   // nor does a second press of it
+        {T::Up, 0, 210, kReleased, 210},
+        {T::Move, 1, 640, kNothing, 210},  // still down after the first lifted: still not the pointer
+        {T::Up, 1, 640, kNothing, 210},
+        {T::Move, 0, 300, kNothing, 300},  // a hover, as a desktop recording keeps one
+        {T::Down, 1, 700, kPressed, 700},  // a fresh touch by any finger is the pointer again
+        {T::Down, 0, 100, kHeld, 700},
+        {T::Up, 1, 700, kReleased, 700},
+    };
+    for (const Line& line : lines) {
+        InputEvent event;
+        event.frame = world.time().frameCount;
+        event.type = line.type;
+        event.finger = line.finger;
+        event.reference = InputEvent::ToReference({line.x, 480});
+        std::string error;
+        ASSERT_TRUE(replay.Add(event, error)) << error;
+        replay.Feed(world);
+        EXPECT_EQ(Frame(), line.seen) << event.ToLine();
+        EXPECT_NEAR(input.pointerPosition().x, line.pointerX, 0.01f) << event.ToLine();
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -61,7 +61,9 @@ void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
     // The throw ends the drag: no drop, no flight back.
     SceneController::Instance()->SetCurrentInstrumentNull();
     _isPicking = false;
-    if (auto* area = GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);
+    // Thrown away for good: neither the pad nor its sensor can be taken out of the trash tray again
+    // (released, it would fly to its old slot measured from the trash tray, off the screen).
+    for (auto* area : gameObject().GetComponentsInChildren<engine::Collider2D>()) area->SetEnabled(false);
     transform().SetParent(trashTray, true);
     auto& tweens = gameObject().world().System<engine::TweenManager>();
     engine::DOLocalMove(tweens, transform(), {0, 0, 0}, 0.7f).OnComplete([this] { LandInTrashTray(); });

@@ -1,0 +1,74 @@
+// The toddler test: many small children at the whole game, each a seed, each for minutes of game
+// time, with the promises a child relies on checked after every frame. A failing seed leaves its
+// input file in monkey/ beside the test and prints the command to watch it in a window.
+//
+// Long runs: DENTIST_MONKEY_SEEDS (how many, default 5), DENTIST_MONKEY_FIRST_SEED (default 1) and
+// DENTIST_MONKEY_MINUTES (game minutes per seed, default 1).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "tests/monkey/ToddlerRun.h"
+
+namespace {
+double FromEnvironment(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atof(value) : fallback;
+}
+
+std::filesystem::path OutputFolder() { return std::filesystem::current_path() / "monkey"; }
+
+// Seeds take turns at the home screen and at each patient straight away.
+int PatientOf(uint64_t seed) { return static_cast<int>(seed % 6) - 1; }
+}  // namespace
+
+TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
+    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 5));
+    auto first = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_FIRST_SEED", 1));
+    double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 1);
+    std::map<std::string, int> reached;
+    long frames = 0;
+    for (uint64_t seed = first; seed < first + seeds; ++seed) {
+        ToddlerRun run;
+        run.seed = seed;
+        run.patient = PatientOf(seed);
+        run.minutes = minutes;
+        run.folder = OutputFolder();
+        bool kept = run.Play();
+        frames += run.frames;
+        for (const std::string& where : run.reached) ++reached[where];
+        std::cout << "seed " << seed << " (patient " << run.patient << "): " << run.frames << " frames, stopped at "
+                  << run.stoppedAt << ", home " << run.secondsToHome << " s after Back\n";
+        if (kept) {
+            std::filesystem::remove(run.inputFile);
+            std::filesystem::remove_all(OutputFolder() / ("data-seed-" + std::to_string(seed)));
+        }
+        EXPECT_TRUE(kept) << "seed " << seed << ", " << run.failure << "\n  input: " << run.inputFile
+                          << "\n  watch it: " << run.ReplayCommand();
+    }
+    std::cout << seeds << " seeds, " << frames << " frames; reached (seeds):";
+    for (const auto& [where, count] : reached) std::cout << "\n  " << where << ": " << count;
+    std::cout << "\n";
+}
+
+// Inputs that once broke a promise, kept as they were found: each file is named after its seed
+// and patient (seed-S.patient-N.jsonl) and plays with the same checks.
+TEST(MonkeyTest, InputsThatOnceBrokeAPromiseKeepItNow) {
+    std::filesystem::path cases = std::filesystem::path(DENTIST_SOURCE_DIR) / "tests/monkey/cases";
+    int played = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+        unsigned long long seed = 0;
+        int patient = -1;
+        ASSERT_EQ(std::sscanf(entry.path().filename().c_str(), "seed-%llu.patient-%d.jsonl", &seed, &patient), 2) << entry.path();
+        ToddlerRun run;
+        run.seed = seed;
+        run.patient = patient;
+        run.folder = OutputFolder();
+        EXPECT_TRUE(run.Replay(entry.path())) << entry.path().filename() << ": " << run.failure;
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}

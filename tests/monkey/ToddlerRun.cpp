@@ -1,0 +1,232 @@
+#include "tests/monkey/ToddlerRun.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputReplay.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/autoplay/GrownUp.h"
+#include "game/frame/LaunchOptions.h"
+#include "game/screens/UIManager.h"
+#include "game/treatment/SceneController.h"
+#include "tests/monkey/ChildPromises.h"
+#include "tests/monkey/Toddler.h"
+
+using engine::InputEvent;
+
+namespace {
+constexpr double kBackAgainSeconds = 1.5;  // a parent presses Back again when nothing happened
+constexpr double kLookSeconds = 0.4;       // a popup animates in before its buttons listen
+constexpr double kGiveUpRealSeconds = 60;  // advertisements stand still in game time
+
+engine::AppOptions Options(uint64_t seed, const std::filesystem::path& data) {
+    engine::AppOptions options;
+    options.headless = true;
+    options.seed = seed;
+    options.seedGiven = true;
+    options.dataDir = data;
+    options.contentDir = DENTIST_CONTENT_DIR;
+    return options;
+}
+
+bool Home() {
+    if (!SceneController::Exists()) return false;
+    SceneController& scene = *SceneController::Instance();
+    engine::GameObject* home = scene._homeUI.get();
+    return scene.phase() == SceneController::Phase::Home && home && home->activeInHierarchy();
+}
+
+// Where the game stands, in a few words.
+std::string Where(engine::World& world) {
+    std::string where = !SceneController::Exists() ? "start-up" : [] {
+        switch (SceneController::Instance()->phase()) {
+            case SceneController::Phase::Home: return "home";
+            case SceneController::Phase::Treating: return "treatment";
+            case SceneController::Phase::Ending: return "end of treatment";
+            case SceneController::Phase::Reward: return "reward";
+            case SceneController::Phase::Leaving: return "leaving";
+        }
+        return "?";
+    }();
+    if (world.System<engine::Input>().captured()) where += " under a card";
+    return where;
+}
+
+// The button whose click calls `method`, if it shows and listens.
+engine::Button* ButtonCalling(engine::World& world, const std::string& method) {
+    for (engine::Button* b : world.FindObjectsOfType<engine::Button>())
+        if (b->IsInteractable())
+            for (const auto& call : b->onClick())
+                if (call.method == method) return b;
+    return nullptr;
+}
+
+// A parent taking the phone to go home: lifts the child's fingers, presses Back, confirms the
+// question, closes what is in the way, presses Back again when nothing happened.
+class WayHome {
+public:
+    // `fingersDown` and `away` are what the child left: fingers on the screen, the app in the
+    // background.
+    std::vector<InputEvent> Act(engine::World& world, long frame, const std::map<int, engine::Vec2>& fingersDown, bool away) {
+        std::vector<InputEvent> lines;
+        double now = world.time().time;
+        if (!started()) {
+            startedAt_ = now;
+            startedReal_ = world.time().unscaledTime;
+            for (auto [finger, at] : fingersDown) lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, at, finger));
+            if (away) lines.push_back(Toddler::Line(frame, InputEvent::Type::FocusGained));
+            return Back(lines, frame, now);
+        }
+        if (releaseAt_) {
+            lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, *releaseAt_));
+            releaseAt_.reset();
+            return lines;
+        }
+        engine::Button* button = GrownUp::ButtonToTap(world);
+        if (!button) button = ButtonCalling(world, "OnClickConfirm");
+        if (button != looked_) {
+            looked_ = button;
+            lookedSince_ = world.time().unscaledTime;
+        } else if (button && world.time().unscaledTime - lookedSince_ >= kLookSeconds) {
+            engine::Vec3 at = button->transform().position();
+            releaseAt_ = InputEvent::ToReference({at.x, at.y});
+            lines.push_back(Toddler::Line(frame, InputEvent::Type::Down, *releaseAt_));
+            looked_ = nullptr;
+            return lines;
+        }
+        if (!button && now - lastBackAt_ >= kBackAgainSeconds) return Back(lines, frame, now);
+        return lines;
+    }
+    bool started() const { return startedAt_ >= 0; }
+    double seconds(engine::World& world) const { return started() ? world.time().time - startedAt_ : 0; }
+    double realSeconds(engine::World& world) const { return started() ? world.time().unscaledTime - startedReal_ : 0; }
+
+private:
+    std::vector<InputEvent>& Back(std::vector<InputEvent>& lines, long frame, double now) {
+        lines.push_back(Toddler::Line(frame, InputEvent::Type::Back));
+        lastBackAt_ = now;
+        return lines;
+    }
+
+    double startedAt_ = -1, startedReal_ = 0, lastBackAt_ = 0, lookedSince_ = 0;
+    const engine::Button* looked_ = nullptr;
+    std::optional<engine::Vec2> releaseAt_;
+};
+
+// The save must read back as the game left it.
+std::string CheckSave(const std::filesystem::path& file, int coins) {
+    std::ifstream in(file);
+    nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    if (save.is_discarded() || !save.is_object()) return file.string() + " does not parse";
+    int saved = save.value("current_coin", 0);
+    if (coins >= 0 && saved != coins)
+        return file.string() + " holds " + std::to_string(saved) + " coins, the game had " + std::to_string(coins);
+    return {};
+}
+}  // namespace
+
+bool ToddlerRun::Play() {
+    std::filesystem::create_directories(folder);
+    std::filesystem::path data = folder / ("data-seed-" + std::to_string(seed));
+    std::filesystem::remove_all(data);
+    inputFile = folder / ("seed-" + std::to_string(seed) + ".jsonl");
+    std::ofstream out(inputFile);
+
+    LaunchOptions::Get() = {};
+    LaunchOptions::Get().patient = patient;
+    auto replay = std::make_unique<engine::InputReplay>();
+    engine::World* world = nullptr;
+    if (!engine::Application::Begin(Options(seed, data), [&](engine::World& w) {
+            world = &w;
+            replay->Attach(w);
+        })) {
+        failure = "the game did not start";
+    }
+    Toddler toddler(seed);
+    ChildPromises promises;
+    WayHome wayHome;
+    std::map<int, engine::Vec2> fingersDown;
+    bool away = false;
+    const long budget = std::lround(minutes * 60 * 60);
+    while (failure.empty()) {
+        long frame = world->time().frameCount;
+        std::vector<InputEvent> lines;
+        if (frame < budget) {
+            lines = toddler.Act(*world, frame);
+        } else {
+            if (stoppedAt.empty()) {
+                stoppedAt = Where(*world);
+                reached = promises.reached();
+            }
+            if (Home()) {
+                secondsToHome = wayHome.seconds(*world);
+                break;
+            }
+            if (wayHome.seconds(*world) > kHomeWithinSeconds || wayHome.realSeconds(*world) > kGiveUpRealSeconds) {
+                failure = "a Back (and its confirm) from " + stoppedAt + " did not lead home within " +
+                          std::to_string(static_cast<int>(kHomeWithinSeconds)) + " s; now at " + Where(*world);
+                break;
+            }
+            lines = wayHome.Act(*world, frame, fingersDown, away);
+        }
+        for (const InputEvent& line : lines) {
+            std::string error;
+            if (!replay->Add(line, error)) failure = error;
+            out << line.ToLine() << '\n';
+            if (line.type == InputEvent::Type::Down) fingersDown.emplace(line.finger, line.reference);
+            if (line.type == InputEvent::Type::Move && fingersDown.count(line.finger)) fingersDown[line.finger] = line.reference;
+            if (line.type == InputEvent::Type::Up) fingersDown.erase(line.finger);
+            if (line.type == InputEvent::Type::FocusLost || line.type == InputEvent::Type::FocusGained)
+                away = line.type == InputEvent::Type::FocusLost;
+        }
+        out.flush();
+        replay->Feed(*world);
+        if (!engine::Application::Frame()) {
+            failure = "the game ended by itself";
+            break;
+        }
+        if (failure.empty()) failure = promises.Check(*world);
+    }
+    if (stoppedAt.empty()) reached = promises.reached();
+    replay.reset();
+    return Finish(world, promises, data);
+}
+
+bool ToddlerRun::Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data) {
+    frames = world ? world->time().frameCount : 0;
+    int code = engine::Application::End();
+    LaunchOptions::Get() = {};
+    if (failure.empty() && code != 0) failure = "the game ended with exit code " + std::to_string(code);
+    if (failure.empty()) failure = CheckSave(data / "settings.json", promises.coins());
+    if (!failure.empty()) failure = "frame " + std::to_string(frames) + ": " + failure;
+    return failure.empty();
+}
+
+bool ToddlerRun::Replay(const std::filesystem::path& file) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::path data = folder / ("data-" + file.stem().string());
+    std::filesystem::remove_all(data);
+    inputFile = file;
+    engine::AppOptions options = Options(seed, data);
+    options.replayFile = file;
+    LaunchOptions::Get() = {};
+    LaunchOptions::Get().patient = patient;
+    engine::World* world = nullptr;
+    ChildPromises promises;
+    if (!engine::Application::Begin(options, [&world](engine::World& w) { world = &w; })) failure = "the game did not start";
+    while (failure.empty() && engine::Application::Frame()) failure = promises.Check(*world);
+    reached = promises.reached();
+    return Finish(world, promises, data);
+}
+
+std::string ToddlerRun::ReplayCommand() const {
+    std::string command = "./build/dentist --replay " + std::filesystem::absolute(inputFile).string() + " --seed " + std::to_string(seed);
+    if (patient >= 0) command += " --patient " + std::to_string(patient);
+    return command + " --data-dir $(mktemp -d)";
+}

@@ -1,0 +1,43 @@
+#pragma once
+// One toddler run of the whole game, headless in this process: a fresh install, a Toddler at it for
+// a while (its input fed through the input replay and written to a replayable file as it goes), the
+// ChildPromises checked after every frame, then a parent's Back (with its confirm) that must lead
+// home within a few seconds, and the save read back. Or the same checks over a kept input file.
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace engine {
+class World;
+}
+class ChildPromises;
+
+struct ToddlerRun {
+    // Game seconds a Back (with its confirm) may take to reach the home screen.
+    static constexpr double kHomeWithinSeconds = 6;
+
+    uint64_t seed = 1;
+    int patient = -1;  // -1: start at home
+    double minutes = 1;
+    std::filesystem::path folder;  // holds the input file and the data folder
+
+    // What came of it.
+    std::string failure;  // empty when every promise held
+    long frames = 0;
+    std::set<std::string> reached;
+    std::filesystem::path inputFile;
+    std::string stoppedAt;        // where the toddler left off
+    double secondsToHome = -1;    // game seconds the Back took
+
+    // Plays it; false when a promise broke (see `failure`).
+    bool Play();
+    // The command that plays the input file again in a window.
+    std::string ReplayCommand() const;
+    // Plays a kept input file with the same checks (no toddler, no Back at the end).
+    bool Replay(const std::filesystem::path& file);
+
+private:
+    // Ends the game and reads the save back; false when the run or the save failed.
+    bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
+};

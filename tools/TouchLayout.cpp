@@ -1,0 +1,290 @@
+#include "tools/TouchLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/data/ContentLoader.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/ProjectSettings.h"
+#include "engine/data/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OrthoView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/frame/DataCenter.h"
+#include "tools/ContentChecker.h"
+#include "game/screens/ChildGrid.h"
+#include "game/screens/EndGameUI.h"
+#include "game/screens/GrownUpCheck.h"
+#include "game/screens/Popup.h"
+#include "game/screens/ShopPopup.h"
+#include "game/screens/UIManager.h"
+#include "game/teeth/InstrumentsController.h"
+#include "game/teeth/brushing/ToothBrush.h"
+#include "game/treatment/BigStep.h"
+#include "game/treatment/Character.h"
+#include "game/treatment/SceneController.h"
+#include "game/treatment/Tray.h"
+
+namespace tools {
+
+bool TouchBox::Covers(const TouchBox& o) const {
+    return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
+}
+
+float TouchBox::GapTo(const TouchBox& o) const {
+    float dx = std::max(o.left - right, left - o.right);
+    float dy = std::max(o.top - bottom, top - o.bottom);
+    if (dx > 0 && dy > 0) return std::sqrt(dx * dx + dy * dy);
+    return std::max(dx, dy);
+}
+
+namespace {
+constexpr engine::Vec2 kReference = engine::Canvas::kReferenceResolution;
+constexpr int kHomeCards = 3;  // the most the home screen offers at once
+
+template <class T>
+void FindAll(engine::Transform& t, std::vector<T*>& out) {
+    for (T* c : t.gameObject().GetComponents<T>()) out.push_back(c);
+    for (engine::Transform* child : t.children()) FindAll(*child, out);
+}
+
+template <class T>
+std::vector<T*> FindAll(engine::Transform& root) {
+    std::vector<T*> found;
+    FindAll(root, found);
+    return found;
+}
+
+template <class T>
+T* FindFirst(const std::vector<engine::GameObject*>& roots) {
+    for (engine::GameObject* root : roots)
+        if (auto found = FindAll<T>(root->transform()); !found.empty()) return found.front();
+    return nullptr;
+}
+
+// Object names from `top` (excluded) down to `obj`; "(top)" for `top` itself.
+std::string PathBelow(const engine::Transform& top, const engine::Transform& obj) {
+    std::string path;
+    for (const engine::Transform* t = &obj; t && t != &top; t = t->parent()) path = t->gameObject().name + (path.empty() ? "" : "/" + path);
+    return path.empty() ? "(top)" : path;
+}
+
+// Switched on by its own flag and those of its parents up to `top` (content not yet woken has no
+// other active state).
+bool SwitchedOn(const engine::Transform& top, const engine::Transform& obj) {
+    for (const engine::Transform* t = &obj; t && t != &top; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
+// World units to reference pixels through the camera, y down.
+TouchBox FromWorld(const engine::OrthoView& view, engine::Vec2 min, engine::Vec2 max) {
+    engine::Vec2 lo = view.WorldToScreen(min), hi = view.WorldToScreen(max);
+    return {lo.x, kReference.y - hi.y, hi.x, kReference.y - lo.y};
+}
+
+// Canvas space (screen pixels, y up, once the canvas is fitted to the reference) to reference pixels.
+TouchBox FromCanvas(const engine::RectTransform& rt) {
+    engine::Rect r = rt.rect();
+    const engine::Transform& t = rt.transform();
+    engine::Vec2 corners[4] = {t.TransformPoint(r.min()), t.TransformPoint(r.max()), t.TransformPoint({r.xMin(), r.yMax()}),
+                               t.TransformPoint({r.xMax(), r.yMin()})};
+    engine::Vec2 lo = corners[0], hi = corners[0];
+    for (engine::Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, kReference.y - hi.y, hi.x, kReference.y - lo.y};
+}
+
+// Rect transforms place themselves and grids their cells, parents first, as the first frame would.
+void LayOut(engine::Transform& t) {
+    if (auto* rt = t.gameObject().GetComponent<engine::RectTransform>()) rt->ApplyLayout();
+    for (engine::Transform* child : t.children()) LayOut(*child);
+    if (auto* grid = t.gameObject().GetComponent<ChildGrid>()) grid->Layout();
+}
+
+// Every button below `top`, shown or not: screens switch theirs on as they go.
+void AddButtons(engine::Transform& top, const std::string& file, const engine::Transform& pathTop, TouchScreen& screen) {
+    for (engine::Button* button : FindAll<engine::Button>(top)) {
+        auto* rt = button->GetComponent<engine::RectTransform>();
+        if (!rt) continue;
+        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, FromCanvas(*rt), FromCanvas(*rt)};
+        screen.things.push_back(std::move(thing));
+    }
+}
+
+// What the pointer pick takes an instrument by: its switched-on colliders on the layer "Instrument"
+// tagged "Instrument" or "Sensor".
+bool InstrumentTouchBounds(const InstrumentsController& instrument, engine::Vec2& min, engine::Vec2& max) {
+    const int layer = engine::ProjectSettings::Get().LayerIndex("Instrument");
+    bool found = false;
+    for (engine::Collider2D* c : FindAll<engine::Collider2D>(instrument.transform())) {
+        const engine::GameObject& obj = c->gameObject();
+        if (!c->enabled() || obj.layer != layer || !(obj.CompareTag("Instrument") || obj.CompareTag("Sensor"))) continue;
+        if (!SwitchedOn(instrument.transform(), obj.transform())) continue;
+        engine::Vec2 lo, hi;
+        if (!c->WorldBounds(lo, hi)) continue;
+        min = found ? engine::Vec2{std::min(min.x, lo.x), std::min(min.y, lo.y)} : lo;
+        max = found ? engine::Vec2{std::max(max.x, hi.x), std::max(max.y, hi.y)} : hi;
+        found = true;
+    }
+    return found;
+}
+
+Touchable MeasureInstrument(const engine::OrthoView& view, const InstrumentsController& instrument, std::string file, std::string path) {
+    Touchable thing{std::move(file), std::move(path), true, false, {}, {}};
+    engine::Vec2 min, max;
+    if (engine::Renderer::PictureBounds(instrument.gameObject(), min, max)) {
+        thing.hasPicture = true;
+        thing.drawn = FromWorld(view, min, max);
+    }
+    if (InstrumentTouchBounds(instrument, min, max)) thing.touch = FromWorld(view, min, max);
+    return thing;
+}
+
+// The view of the game scene's main camera on the reference screen.
+engine::OrthoView ReferenceView(const std::vector<engine::GameObject*>& roots) {
+    const engine::Camera* camera = FindFirst<engine::Camera>(roots);
+    engine::Vec2 center = camera ? camera->transform().position().xy() : engine::Vec2{};
+    float size = camera ? camera->orthographicSize() : engine::OrthoView::kDefaultSize;
+    return engine::OrthoView(center, size, kReference.x, kReference.y);
+}
+
+// Each stage of each patient on the tray as the child meets it: shown, or still hidden for a stage
+// whose machine slides in beside the mouth instead.
+void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneController& scene, const TouchScreen& roomUi,
+                       std::vector<TouchScreen>& screens, std::vector<std::string>& errors) {
+    const engine::OrthoView view = ReferenceView(roots);
+    engine::Transform* trayTransform = scene._tray.get();
+    Tray* tray = trayTransform ? trayTransform->gameObject().GetComponent<Tray>() : nullptr;
+    DataCenter* data = FindFirst<DataCenter>(roots);
+    // Built under the scene's own (not yet woken) parent, so that no game code runs.
+    engine::Transform* parent = scene._characterParent.get();
+    if (!tray || !data || !parent) return;
+    const engine::Vec3 trayAt = trayTransform->localPosition();
+    for (const engine::Prefab* prefab : data->GetCharacter()) {
+        if (!prefab) continue;
+        engine::GameObject* patient = engine::ContentLoader::Instantiate(*prefab, parent, errors);
+        if (!patient) continue;
+        for (BigStep* stage : FindAll<BigStep>(patient->transform())) {
+            TouchScreen screen = roomUi;
+            screen.name = "treatment " + patient->name + ", " + stage->gameObject().name;
+            const std::string stagePath = PathBelow(patient->transform(), stage->transform());
+            stage->transform().SetParent(trayTransform, false);
+            trayTransform->SetLocalPosition({trayAt.x, stage->_isHasOtherMachine ? tray->HidePos() : tray->ShowPos(), trayAt.z});
+            if (stage->_isHasOtherMachine && !stage->SmallStep.empty() && stage->SmallStep[0] && stage->_otherMachinePoint)
+                stage->SmallStep[0]->transform().SetLocalPosition(stage->_otherMachinePoint->localPosition());
+            for (InstrumentsController* instrument : FindAll<InstrumentsController>(stage->transform()))
+                screen.things.push_back(MeasureInstrument(view, *instrument, prefab->file,
+                                                          stagePath + "/" + PathBelow(stage->transform(), instrument->transform())));
+            scene.gameObject().world().Destroy(&stage->gameObject());
+            screens.push_back(std::move(screen));
+        }
+        scene.gameObject().world().Destroy(patient);
+    }
+    trayTransform->SetLocalPosition(trayAt);
+}
+
+// A popup prefab opened over the game scene's popup parent; false when the prefab is no popup.
+bool AddPopup(const std::string& path, engine::Transform& parent, std::vector<TouchScreen>& screens, std::vector<std::string>& errors) {
+    const engine::Prefab* prefab = engine::Resources::Get().Load<engine::Prefab>(path);
+    engine::GameObject* obj = prefab ? engine::ContentLoader::Instantiate(*prefab, &parent, errors) : nullptr;
+    if (!obj) return false;
+    bool isPopup = obj->GetComponent<Popup>() != nullptr;
+    if (isPopup) {
+        // The shop shows one card per design.
+        if (auto* shop = obj->GetComponent<ShopPopup>(); shop && shop->_shopItemPrf && shop->_content)
+            for (size_t i = 0; i < shop->_thumbnailArr.size(); ++i) engine::ContentLoader::Instantiate(*shop->_shopItemPrf, shop->_content.get(), errors);
+        LayOut(obj->transform());
+        TouchScreen screen{"popup " + obj->name, obj->GetComponent<GrownUpCheck>() != nullptr, {}};
+        AddButtons(obj->transform(), prefab->file, obj->transform(), screen);
+        screens.push_back(std::move(screen));
+    }
+    obj->world().Destroy(obj);
+    return isPopup;
+}
+
+// Every prefab of the content, by the path content names it with.
+std::vector<std::string> AllPrefabs() {
+    std::vector<std::string> paths = ContentFilesBelow(engine::Resources::Get().ContentRoot(), "prefabs", ".json");
+    for (std::string& path : paths) path.erase(0, std::string("prefabs/").size());
+    return paths;
+}
+}  // namespace
+
+std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<std::string>& errors) {
+    std::vector<TouchScreen> screens;
+    const auto& scenes = engine::ProjectSettings::Get().scenes;
+    if (scenes.size() < 2) return screens;
+    const std::string sceneFile = scenes[1] + ".json";
+    engine::ContentLoader::CheckScene(world, scenes[1], errors, [&](const std::vector<engine::GameObject*>& roots) {
+        engine::Canvas* canvas = FindFirst<engine::Canvas>(roots);
+        SceneController* scene = FindFirst<SceneController>(roots);
+        if (!canvas || !scene) return;
+        canvas->FitTo(kReference);
+        engine::Transform& top = canvas->transform();
+        if (engine::Transform* cards = scene->_charUICont.get(); cards && scene->_charUIPrf)
+            for (int i = 0; i < kHomeCards; ++i) engine::ContentLoader::Instantiate(*scene->_charUIPrf, cards, errors);
+        LayOut(top);
+
+        // The canvas's screens: home and reward by the scene controller's fields, the rest of its
+        // buttons belong to the treatment room (the back button).
+        std::vector<const engine::Transform*> elsewhere;
+        if (engine::GameObject* home = scene->_homeUI.get()) {
+            TouchScreen screen{"home", false, {}};
+            AddButtons(home->transform(), sceneFile, top, screen);
+            screens.push_back(std::move(screen));
+            elsewhere.push_back(&home->transform());
+        }
+        if (EndGameUI* reward = scene->_endGameUI.get()) {
+            TouchScreen screen{"reward", false, {}};
+            AddButtons(reward->transform(), sceneFile, top, screen);
+            screens.push_back(std::move(screen));
+            elsewhere.push_back(&reward->transform());
+        }
+        if (engine::GameObject* pause = scene->_endTaskUI.get()) elsewhere.push_back(&pause->transform());
+        TouchScreen room{"treatment", false, {}};
+        for (engine::Transform* child : top.children())
+            if (std::find(elsewhere.begin(), elsewhere.end(), child) == elsewhere.end()) AddButtons(*child, sceneFile, top, room);
+
+        engine::Transform* popupParent = &top;
+        if (UIManager* ui = FindFirst<UIManager>(roots); ui && ui->_popupParent) popupParent = ui->_popupParent.get();
+        for (const std::string& path : AllPrefabs()) AddPopup(path, *popupParent, screens, errors);
+
+        AddTreatmentRooms(roots, *scene, room, screens, errors);
+    });
+    return screens;
+}
+
+std::vector<InstrumentLook> TouchLayout::Instruments(engine::World& world, std::vector<std::string>& errors) {
+    std::vector<InstrumentLook> looks;
+    const engine::OrthoView view({0, 0}, engine::OrthoView::kDefaultSize, kReference.x, kReference.y);
+    for (const std::string& path : AllPrefabs()) {
+        engine::ContentLoader::CheckPrefab(world, path, errors, [&](const std::vector<engine::GameObject*>& roots) {
+            auto* instrument = roots.front()->GetComponent<InstrumentsController>();
+            if (!instrument) return;
+            const std::string file = engine::Resources::Get().Load<engine::Prefab>(path)->file;
+            looks.push_back({file, "", MeasureInstrument(view, *instrument, file, "(top)")});
+            // A design bought in the shop is drawn by the same renderer, in the same place.
+            auto* brush = dynamic_cast<ToothBrush*>(instrument);
+            auto* look = instrument->GetComponent<engine::SpriteRenderer>();
+            if (!brush || !look) return;
+            for (size_t i = 0; i < brush->_spriteArr.size(); ++i) {
+                if (!brush->_spriteArr[i]) continue;
+                look->SetSprite(brush->_spriteArr[i]);
+                looks.push_back({file, brush->_spriteArr[i]->name, MeasureInstrument(view, *instrument, file, "(top)")});
+            }
+        });
+    }
+    return looks;
+}
+
+}  // namespace tools

@@ -1,0 +1,96 @@
+#include "tools/TouchRules.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "tools/TouchLayout.h"
+
+namespace tools {
+
+namespace {
+constexpr float kInstrumentGrowth = 1.5f;  // a small child's finger lands up to half an instrument off
+constexpr float kButtonSide = 150;
+constexpr float kGap = 40;
+constexpr float kTopEdge = 1920 * 0.03f;     // the status bar and the phone's edge
+constexpr float kBottomEdge = 1920 * 0.95f;  // where a child's wrist rests
+
+std::string Px(float v) { return std::to_string(static_cast<long>(std::lround(v))); }
+std::string Ratio(float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    return text;
+}
+std::string Size(const TouchBox& b) { return Px(b.width()) + " x " + Px(b.height()) + " px"; }
+std::string Box(const TouchBox& b) { return "(" + Px(b.left) + ", " + Px(b.top) + ") " + Size(b); }
+std::string At(const Touchable& t) { return t.file + ": " + t.path; }
+
+void CheckInstrument(const InstrumentLook& look, std::vector<std::string>& errors) {
+    const Touchable& t = look.measured;
+    std::string at = At(t) + (look.look.empty() ? "" : " (look " + look.look + ")");
+    if (t.touch.width() <= 0 || t.touch.height() <= 0) {
+        errors.push_back(at + ": no touch area; an instrument is picked by a collider tagged \"Instrument\" or \"Sensor\"");
+        return;
+    }
+    if (!t.hasPicture) return;
+    float wide = t.touch.width() / t.drawn.width(), high = t.touch.height() / t.drawn.height();
+    if (wide < kInstrumentGrowth || high < kInstrumentGrowth)
+        errors.push_back(at + ": touch area " + Size(t.touch) + " is " + Ratio(wide) + " x " + Ratio(high) + " times its picture (" +
+                         Size(t.drawn) + "); an instrument's touch area is at least 1.5 times its picture in each direction");
+    if (!t.touch.Covers(t.drawn))
+        errors.push_back(at + ": touch area " + Box(t.touch) + " leaves part of its picture " + Box(t.drawn) +
+                         " out; an instrument's touch area covers all of its picture");
+}
+
+void CheckScreen(const TouchScreen& screen, std::vector<std::string>& errors) {
+    if (screen.forGrownUps) return;
+    for (size_t i = 0; i < screen.things.size(); ++i) {
+        const Touchable& t = screen.things[i];
+        if (!t.isInstrument && std::min(t.touch.width(), t.touch.height()) < kButtonSide)
+            errors.push_back(At(t) + ": button " + Size(t.touch) + "; a button a child uses is at least 150 px in its smaller side");
+        if (t.touch.bottom > kBottomEdge)
+            errors.push_back(At(t) + ": touch area reaches down to y = " + Px(t.touch.bottom) +
+                             " px; nothing a child must touch lies in the bottom 5 % of the screen (y > 1824)");
+        if (t.touch.top < kTopEdge)
+            errors.push_back(At(t) + ": touch area reaches up to y = " + Px(t.touch.top) +
+                             " px; nothing a child must touch lies in the top 3 % of the screen (y < 57.6)");
+        for (size_t k = i + 1; k < screen.things.size(); ++k) {
+            const Touchable& other = screen.things[k];
+            float gap = t.touch.GapTo(other.touch);
+            if (gap >= kGap) continue;
+            errors.push_back(At(t) + ": touch area " + (gap < 0 ? "overlaps " : "is " + Px(gap) + " px from ") + At(other) +
+                             (gap < 0 ? "'s by " + Px(-gap) + " px" : "'s") + "; neighbouring touch areas are at least 40 px apart");
+        }
+    }
+}
+}  // namespace
+
+void CheckTouchRules(engine::World& world, std::vector<std::string>& errors) {
+    for (const InstrumentLook& look : TouchLayout::Instruments(world, errors)) CheckInstrument(look, errors);
+    for (const TouchScreen& screen : TouchLayout::Screens(world, errors)) CheckScreen(screen, errors);
+}
+
+void PrintTouchReport(engine::World& world, std::ostream& out) {
+    std::vector<std::string> loading;
+    out << "Touch areas on the 1080 x 1920 reference screen, in px: (left, top) width x height\n";
+    out << "instruments alone, at scale 1 with their pivot at the centre of the screen\n";
+    for (const InstrumentLook& look : TouchLayout::Instruments(world, loading))
+        out << "  " << look.file << (look.look.empty() ? "" : " (look " + look.look + ")") << "  drawn "
+            << (look.measured.hasPicture ? Box(look.measured.drawn) : "-") << "  touch " << Box(look.measured.touch) << "\n";
+    for (const TouchScreen& screen : TouchLayout::Screens(world, loading)) {
+        out << screen.name << (screen.forGrownUps ? " (for grown-ups)" : "") << "\n";
+        for (const Touchable& t : screen.things) {
+            float nearest = std::numeric_limits<float>::infinity();
+            const Touchable* neighbour = nullptr;
+            for (const Touchable& other : screen.things)
+                if (&other != &t && t.touch.GapTo(other.touch) < nearest) {
+                    nearest = t.touch.GapTo(other.touch);
+                    neighbour = &other;
+                }
+            out << "  " << t.path << "  drawn " << (t.hasPicture ? Box(t.drawn) : "-") << "  touch " << Box(t.touch) << "  gap "
+                << (neighbour ? Px(nearest) + " px to " + neighbour->path : "-") << "\n";
+        }
+    }
+}
+
+}  // namespace tools
