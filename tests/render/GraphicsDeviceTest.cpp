@@ -134,6 +134,34 @@ TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANew
     EXPECT_EQ(backend.made, 2) << "a picture that cannot be decoded any more draws as nothing";
 }
 
+TEST(GraphicsDeviceTest, APictureHiddenUnderAnOpaqueFullScreenOneIsNotDecoded) {
+    // As above, the file changes under the texture: a copy from an early decode would show it.
+    auto dir = std::filesystem::path(testing::TempDir());
+    auto write = [&](const char* name, uint8_t red) {
+        std::string error;
+        ASSERT_TRUE(Png::Write(dir / name, 1, 1, {red, 0, 0, 255}, error)) << error;
+    };
+    write("hidden_picture.png", 10);
+    write("backdrop_picture.png", 99);
+    std::string error;
+    std::shared_ptr<Texture> hidden = Png::Open(dir / "hidden_picture.png", error);
+    std::shared_ptr<Texture> backdrop = Png::Open(dir / "backdrop_picture.png", error);
+    ASSERT_TRUE(hidden && backdrop) << error;
+
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    DrawList list;
+    list.AddRect(hidden.get(), {0, 0}, {540, 960}, {});  // covers the screen too, but lies underneath
+    list.AddRect(backdrop.get(), {0, 0}, {540, 960}, {});
+    device.Draw(list);
+    EXPECT_EQ(backend.made, 1);
+    write("hidden_picture.png", 20);
+    DrawQuads(device, {hidden.get()});
+    EXPECT_EQ(backend.lastPixels[0], 20) << "decoded when it was first drawn, not while it was hidden";
+    std::filesystem::remove(dir / "hidden_picture.png");
+    std::filesystem::remove(dir / "backdrop_picture.png");
+}
+
 TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevice) {
     CountingBackend backend;
     {
