@@ -100,14 +100,14 @@ void DrawList::Clear() {
     opaqueRects_.clear();
 }
 
-DrawPosition DrawList::FirstVisible(float width, float height) const {
+std::optional<DrawPosition> DrawList::FirstVisible(float width, float height) const {
     for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it)
         // Whether a picture is opaque takes decoding it: asked only of the topmost ones that cover the
         // screen, so that pictures hidden under them are never decoded.
         if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height &&
             (!it->texture || it->texture->opaque()))
             return it->at;
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -53,8 +53,9 @@ public:
     void Clear();
     bool empty() const { return batches_.empty(); }
     // Where drawing may start on a width x height screen: at the last opaque rectangle that covers
-    // all of it (a full-screen picture hides whatever was drawn before), else at the beginning.
-    DrawPosition FirstVisible(float width, float height) const;
+    // all of it (a full-screen picture hides whatever was drawn before, the clear included); none
+    // when no such rectangle is drawn.
+    std::optional<DrawPosition> FirstVisible(float width, float height) const;
 
     // The same triangles, colours and textures: the same picture. The textures are not touched, so
     // a list may be compared after its textures are gone.

@@ -33,6 +33,7 @@ public:
     }
     void DestroyTexture(TextureHandle texture) override { live.erase(static_cast<int>(texture)); }
     void Clear(Color) override { ++clears; }
+    void ClearAround(Color) override { ++clearsAround; }
     void DrawTriangles(TextureHandle, std::span<const Vertex>, std::span<const int> indices, const ClipRect*) override {
         ++calls;
         triangles += static_cast<int>(indices.size()) / 3;
@@ -41,7 +42,7 @@ public:
     void Present() override {}
 
     int playHeight = 960;
-    int made = 0, calls = 0, triangles = 0, clears = 0;
+    int made = 0, calls = 0, triangles = 0, clears = 0, clearsAround = 0;
     std::set<int> live;
     std::array<int, 2> lastSize{};
     std::vector<uint8_t> lastPixels;
@@ -64,6 +65,21 @@ TEST(GraphicsDeviceTest, ATextureIsCopiedOnceAndEachBatchIsOneCall) {
     EXPECT_EQ(backend.made, 2);
     EXPECT_EQ(backend.calls, 5);
     EXPECT_EQ(backend.triangles, 12);
+}
+
+// The clear is a full screen of pixels too: a backdrop that hides it leaves only what is around it.
+TEST(GraphicsDeviceTest, APlayAreaCoveredByAnOpaquePictureIsNotCleared) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    auto solid = Pixel();
+    DrawList list;
+    list.AddRect(solid.get(), {0, 0}, {540, 959}, {});
+    device.Clear(list, {});
+    EXPECT_EQ(backend.clears, 1);
+    list.AddRect(solid.get(), {0, 0}, {540, 960}, {});
+    device.Clear(list, {});
+    EXPECT_EQ(backend.clears, 1);
+    EXPECT_EQ(backend.clearsAround, 1);
 }
 
 TEST(GraphicsDeviceTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
