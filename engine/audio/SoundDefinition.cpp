@@ -66,7 +66,6 @@ struct Range {
     }
 };
 
-constexpr Range kPositive{0, kNoLimit, true};
 constexpr Range kNotNegative{0, kNoLimit, false};
 constexpr Range kUnit{0, 1, false};
 constexpr Range kAudible{0, kHighestFreq, true};
