@@ -2,13 +2,14 @@
 # CPU share of one core taken by the game in a window under Xvfb on the software rasterizer, for two
 # builds side by side in one run: idle on the home screen, and while the bot plays a treatment.
 #
-#   bench/window_cpu.sh OLD_DENTIST NEW_DENTIST [RUNS] [SECONDS] [CONTENT_DIR]
+#   bench/window_cpu.sh OLD_DENTIST NEW_DENTIST [RUNS] [SECONDS] [OLD_CONTENT_DIR] [NEW_CONTENT_DIR]
 #
+# A copied binary still reads the content folder of its build unless given its own.
 # Each run starts the game on its own Xvfb, lets it settle for 6 s (loading screen, home screen),
 # then reads utime + stime of the process (all its threads) from /proc/PID/stat over SECONDS
 # (default 20). Runs alternate between the builds; min and median per build and mode.
 set -euo pipefail
-old=$1 new=$2 runs=${3:-3} seconds=${4:-20} content=${5:-}
+old=$1 new=$2 runs=${3:-3} seconds=${4:-20} old_content=${5:-} new_content=${6:-}
 tmp=$(mktemp -d)
 xvfb=""
 cleanup() {
@@ -27,20 +28,23 @@ start_display() {  # sets DISPLAY to a fresh Xvfb
     export DISPLAY=":$(head -1 "$tmp/display")"
 }
 
-run() {  # binary label mode
+run() {  # binary label mode content
     local data pid before after
     data=$(mktemp -d -p "$tmp")
     echo '{"needs_consent": false}' >"$data/consent_config.json"
     start_display
     local args=(--data-dir "$data" --seed 7)
-    [ -n "$content" ] && args+=(--content-dir "$content")
+    [ -n "$4" ] && args+=(--content-dir "$4")
     [ "$3" = treatment ] && args+=(--patient 0 --autoplay)
     LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$1" "${args[@]}" >/dev/null 2>&1 &
     pid=$!
     sleep 6
     before=$(ticks "$pid")
     sleep "$seconds"
-    after=$(ticks "$pid")
+    if ! after=$(ticks "$pid" 2>/dev/null); then
+        echo "$2 ($1) ended before the measurement did" >&2
+        exit 1
+    fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
@@ -51,8 +55,8 @@ run() {  # binary label mode
 
 for ((i = 0; i < runs; ++i)); do
     for mode in home treatment; do
-        run "$old" old "$mode"
-        run "$new" new "$mode"
+        run "$old" old "$mode" "$old_content"
+        run "$new" new "$mode" "$new_content"
     done
 done
 

@@ -67,10 +67,10 @@ void World::DontDestroyOnLoad(GameObject* obj) {
     t->gameObject().persistent_ = true;
 }
 
-void World::DestroySceneObjects() {
+void World::DestroySceneObjects(const std::vector<GameObject*>& keep) {
     auto roots = roots_;
     for (GameObject* r : roots)
-        if (!r->persistent_) Destroy(r);
+        if (!r->persistent_ && std::find(keep.begin(), keep.end(), r) == keep.end()) Destroy(r);
 }
 
 // ---- activation ----------------------------------------------------------------------------

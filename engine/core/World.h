@@ -44,8 +44,9 @@ public:
     void Destroy(Component* c);
     // Keeps a root object (and its children) alive across scene loads.
     void DontDestroyOnLoad(GameObject* obj);
-    // Destroys every root that is not persistent; a scene load starts with this.
-    void DestroySceneObjects();
+    // Destroys every root that is neither persistent nor in `keep` (a scene built beside the
+    // current one); a scene load starts with this.
+    void DestroySceneObjects(const std::vector<GameObject*>& keep = {});
 
     const std::vector<GameObject*>& roots() const { return roots_; }
     // Active objects only, in scene order, depth first.

@@ -272,50 +272,90 @@ GameObject* ContentLoader::Instantiate(const Prefab& prefab, Transform* parent) 
     return obj;
 }
 
-namespace {
-bool BuildScene(World& world, const std::string& path, std::vector<std::string>& errors, bool wake,
-                const ContentLoader::Inspect& inspect = {}) {
-    size_t before = errors.size();
-    std::string file = path + ".json";
+struct ContentLoader::SceneBuild::State {
+    State(World& w, const std::string& path) : world(w), file(path + ".json"), builder(w, errors) { scope.file = file; }
+
+    World& world;
+    std::string file;
+    std::vector<std::string> errors;
+    Builder builder;
+    IdScope scope;
+    json objects = json::array();
+    size_t next = 0;
+    std::vector<std::pair<Ref<GameObject>, bool>> roots;  // with the active flag each wakes to
+    bool resolved = false;
+    bool woken = false;
+};
+
+ContentLoader::SceneBuild::SceneBuild(World& world, const std::string& path)
+    : state_(std::make_unique<State>(world, path)) {
+    State& s = *state_;
     json scene;
     std::string error;
-    if (!ReadJsonFile(file, scene, error)) {
-        errors.push_back(error);
-        return false;
-    }
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
-        errors.push_back(file + ": expected { \"objects\": [ ... ] }");
-        return false;
-    }
-    Builder builder(world, errors);
-    IdScope scope;
-    scope.file = file;
-    std::vector<std::pair<GameObject*, bool>> roots;
-    const json& objects = scene["objects"];
-    for (size_t i = 0; i < objects.size(); ++i)
-        if (GameObject* obj = builder.BuildNode(objects[i], nullptr, scope, "objects[" + std::to_string(i) + "]", 0))
-            roots.emplace_back(obj, RootActiveFlag(objects[i]));
-    builder.ResolveDeferred(scope);
-    if (errors.size() != before || !wake) {
-        if (inspect && errors.size() == before) {
-            std::vector<GameObject*> built;
-            for (auto& [obj, active] : roots) built.push_back(obj);
-            inspect(built);
-        }
-        for (auto& [obj, active] : roots) world.Destroy(obj);
-        return errors.size() == before;
-    }
-    for (auto& [obj, active] : roots) obj->SetActive(active);
+    if (!ReadJsonFile(s.file, scene, error)) s.errors.push_back(error);
+    else if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+        s.errors.push_back(s.file + ": expected { \"objects\": [ ... ] }");
+    else s.objects = std::move(scene["objects"]);
+}
+
+ContentLoader::SceneBuild::~SceneBuild() {
+    if (state_->woken) return;
+    for (auto& [obj, active] : state_->roots)
+        if (GameObject* o = obj.get()) state_->world.Destroy(o);
+}
+
+bool ContentLoader::SceneBuild::BuildNext() {
+    State& s = *state_;
+    if (s.next >= s.objects.size()) return false;
+    size_t i = s.next++;
+    if (GameObject* obj = s.builder.BuildNode(s.objects[i], nullptr, s.scope, "objects[" + std::to_string(i) + "]", 0))
+        s.roots.emplace_back(obj, RootActiveFlag(s.objects[i]));
     return true;
 }
-}  // namespace
+
+float ContentLoader::SceneBuild::progress() const {
+    const State& s = *state_;
+    return s.objects.empty() ? 1.0f : static_cast<float>(s.next) / static_cast<float>(s.objects.size());
+}
+
+std::vector<GameObject*> ContentLoader::SceneBuild::roots() const {
+    std::vector<GameObject*> built;
+    for (const auto& [obj, active] : state_->roots)
+        if (GameObject* o = obj.get()) built.push_back(o);
+    return built;
+}
+
+bool ContentLoader::SceneBuild::Resolve(std::vector<std::string>& errors) {
+    State& s = *state_;
+    if (!s.resolved) {
+        while (BuildNext()) {
+        }
+        s.builder.ResolveDeferred(s.scope);
+        s.resolved = true;
+    }
+    errors.insert(errors.end(), s.errors.begin(), s.errors.end());
+    return s.errors.empty();
+}
+
+void ContentLoader::SceneBuild::Wake() {
+    if (!state_->resolved || !state_->errors.empty() || state_->woken) return;
+    state_->woken = true;
+    for (auto& [obj, active] : state_->roots)
+        if (GameObject* o = obj.get()) o->SetActive(active);
+}
 
 bool ContentLoader::LoadScene(World& world, const std::string& path, std::vector<std::string>& errors) {
-    return BuildScene(world, path, errors, true);
+    SceneBuild build(world, path);
+    if (!build.Resolve(errors)) return false;
+    build.Wake();
+    return true;
 }
 
 bool ContentLoader::CheckScene(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect) {
-    return BuildScene(world, path, errors, false, inspect);
+    SceneBuild build(world, path);
+    bool ok = build.Resolve(errors);
+    if (ok && inspect) inspect(build.roots());
+    return ok;
 }
 
 bool ContentLoader::CheckPrefab(World& world, const std::string& path, std::vector<std::string>& errors, const Inspect& inspect) {

@@ -12,6 +12,7 @@
 //   "active": bool, "<ComponentType>": { "<field>": value } } } }.
 // Reference fields name the "id" of an object or component in the same file.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,37 @@ public:
 
     // Builds the roots of a scene file (content/<path>.json: { "objects": [node, ...] }) and wakes them in order.
     static bool LoadScene(World& world, const std::string& path, std::vector<std::string>& errors);
+
+    // A scene file built one root at a time, so that the frames in between can show a loading
+    // picture. The roots sleep (inactive) until Wake, which wakes them all in order at once, as
+    // LoadScene does; what is never woken is destroyed with the build.
+    //
+    //     ContentLoader::SceneBuild build(world, "scenes/game");
+    //     while (build.BuildNext()) { /* a frame goes by */ }
+    //     if (build.Resolve(errors)) build.Wake();
+    class SceneBuild {
+    public:
+        SceneBuild(World& world, const std::string& path);
+        ~SceneBuild();
+        SceneBuild(const SceneBuild&) = delete;
+        SceneBuild& operator=(const SceneBuild&) = delete;
+
+        // Builds the next root; false once none is left (at once when the file cannot be read).
+        bool BuildNext();
+        // The share of the roots built, 0 to 1.
+        float progress() const;
+        // Every root built so far, in file order.
+        std::vector<GameObject*> roots() const;
+        // Builds what is left and resolves references between the roots. False, with the problems
+        // in `errors`, when the file has one; nothing of it is then kept.
+        bool Resolve(std::vector<std::string>& errors);
+        // Wakes the roots of a resolved build in file order.
+        void Wake();
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+    };
 
     // Builds a scene (content/<path>.json) or a prefab (its path) without waking anything, hands
     // its roots to `inspect` when it built without a problem, then destroys it again: the checks

@@ -1,12 +1,15 @@
 #pragma once
-// Scene loading by build index (the order of content/project.json). An asynchronous load replaces
-// the current scene over a few frames; persistent objects survive.
+// Scene loading by build index (the order of content/project.json). An asynchronous load builds the
+// new scene one root object a frame, asleep, while the current scene goes on (a loading picture
+// shows the progress), then replaces it at the end of a frame; persistent objects survive. It takes
+// as many frames as the scene has roots, whatever the machine, so replays stay exact.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/data/ContentLoader.h"
 
 namespace engine {
 
@@ -21,7 +24,9 @@ public:
 
     // Replaces the scene now. False, with the problems in `errors`, when the scene file has one.
     bool LoadScene(int buildIndex, std::vector<std::string>& errors);
-    // Starts replacing the scene: the file is read in the next frame and built in the one after.
+    // Starts replacing the scene: from the end of this frame on, one root is built at the end of
+    // each frame, and the frame after the last one the new scene replaces the current one.
+    // `progress` is the share of roots built.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     int activeSceneIndex() const { return active_; }
 
@@ -34,8 +39,8 @@ private:
     World& world_;
     int active_ = -1;
     int pendingIndex_ = -1;
-    int pendingFrames_ = 0;
     std::shared_ptr<AsyncOperation> pending_;
+    std::unique_ptr<ContentLoader::SceneBuild> build_;
 };
 
 }  // namespace engine

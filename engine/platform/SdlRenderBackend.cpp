@@ -53,12 +53,20 @@ TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8
 
 void SdlRenderBackend::DestroyTexture(TextureHandle texture) { SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture)); }
 
+bool SdlRenderBackend::HasBars() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return area_.width != w || area_.height != h || shaken_;
+}
+
+void SdlRenderBackend::ClearAround(Color color) {
+    if (HasBars()) Clear(color);
+}
+
 void SdlRenderBackend::Clear(Color color) {
     ApplyClip(nullptr);
     auto c = Vertex::PackColor(color);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    bool bars = area_.width != w || area_.height != h || shaken_;
+    bool bars = HasBars();
     // SDL_RenderClear fills the whole window; with bars it paints them black and the play area after.
     if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);

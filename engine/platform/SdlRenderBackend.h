@@ -31,6 +31,7 @@ public:
     TextureHandle CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(TextureHandle texture) override;
     void Clear(Color color) override;
+    void ClearAround(Color color) override;
     void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const ClipRect* clip) override;
     bool ReadPixels(std::vector<uint8_t>& rgba) override;
@@ -39,6 +40,8 @@ public:
 private:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
     void ApplyClip(const ClipRect* clip);
+    // Black bars around the play area (a window of another shape, a shake) need painting each frame.
+    bool HasBars() const;
 
     SDL_Renderer* renderer_;
     Letterbox area_;

@@ -37,7 +37,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<Vec2, 4>& corner
 
 void DrawList::NoteOpaqueRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                               int at) {
-    if (vertices.size() != 4 || indices.size() != 6 || !clips_.empty() || (texture && !texture->opaque())) return;
+    if (vertices.size() != 4 || indices.size() != 6 || !clips_.empty()) return;
     Vec2 lo = vertices[0].position, hi = lo;
     for (const Vertex& v : vertices) {
         if (v.color[3] != 255) return;
@@ -59,7 +59,7 @@ void DrawList::NoteOpaqueRect(const Texture* texture, std::span<const Vertex> ve
         filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
     float box = (hi.x - lo.x) * (hi.y - lo.y);
-    if (box > 0 && std::abs(filled - box) <= box * 1e-4f) opaqueRects_.push_back({{batches_.size() - 1, at}, lo, hi});
+    if (box > 0 && std::abs(filled - box) <= box * 1e-4f) opaqueRects_.push_back({{batches_.size() - 1, at}, lo, hi, texture});
 }
 
 void DrawList::AddRect(const Texture* texture, Vec2 min, Vec2 max, Color color, Vec2 uvMin, Vec2 uvMax) {
@@ -100,10 +100,14 @@ void DrawList::Clear() {
     opaqueRects_.clear();
 }
 
-DrawPosition DrawList::FirstVisible(float width, float height) const {
+std::optional<DrawPosition> DrawList::FirstVisible(float width, float height) const {
     for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it)
-        if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height) return it->at;
-    return {};
+        // Whether a picture is opaque takes decoding it: asked only of the topmost ones that cover the
+        // screen, so that pictures hidden under them are never decoded.
+        if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height &&
+            (!it->texture || it->texture->opaque()))
+            return it->at;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -53,8 +53,9 @@ public:
     void Clear();
     bool empty() const { return batches_.empty(); }
     // Where drawing may start on a width x height screen: at the last opaque rectangle that covers
-    // all of it (a full-screen picture hides whatever was drawn before), else at the beginning.
-    DrawPosition FirstVisible(float width, float height) const;
+    // all of it (a full-screen picture hides whatever was drawn before, the clear included); none
+    // when no such rectangle is drawn.
+    std::optional<DrawPosition> FirstVisible(float width, float height) const;
 
     // The same triangles, colours and textures: the same picture. The textures are not touched, so
     // a list may be compared after its textures are gone.
@@ -68,7 +69,7 @@ public:
 private:
     // The batch to append to: the last one when texture and clip match, else a new one.
     DrawBatch& BatchFor(const Texture* texture);
-    // Remembers an unclipped, opaque, axis-aligned rectangle about to be added at index `at` of
+    // Remembers an unclipped, axis-aligned rectangle of full alpha about to be added at index `at` of
     // the last batch, for FirstVisible.
     void NoteOpaqueRect(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, int at);
 
@@ -79,8 +80,9 @@ private:
     struct OpaqueRect {
         DrawPosition at;
         Vec2 min, max;
+        const Texture* texture;  // opaque if this is, or plain colour when none
     };
-    std::vector<OpaqueRect> opaqueRects_;  // unclipped, axis-aligned, opaque quads in draw order
+    std::vector<OpaqueRect> opaqueRects_;  // unclipped, axis-aligned, fully coloured quads in draw order
 };
 
 }  // namespace engine

@@ -86,6 +86,13 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     return handle;
 }
 
+void GraphicsDevice::Clear(const DrawList& list, Color background) {
+    if (list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())))
+        backend_.ClearAround(background);
+    else
+        backend_.Clear(background);
+}
+
 void GraphicsDevice::Draw(const DrawList& list) {
     if (int level = DetailLevel(backend_.height()); level != level_) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
@@ -93,7 +100,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
     }
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    DrawPosition start = list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height()));
+    DrawPosition start =
+        list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())).value_or(DrawPosition{});
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const DrawBatch& batch = list.batches()[b];
         int skipped = b == start.batch ? start.index : 0;

@@ -21,6 +21,8 @@ public:
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
 
     RenderBackend& backend() { return backend_; }
+    // Clears the play area to `background`, unless the list covers it with an opaque picture.
+    void Clear(const DrawList& list, Color background);
     void Draw(const DrawList& list);
 
     // How many times copies are halved for a play area `height` pixels high.

@@ -33,6 +33,9 @@ public:
     virtual void DestroyTexture(TextureHandle texture) = 0;
     // Fills the play area.
     virtual void Clear(Color color) = 0;
+    // Instead of Clear when an opaque picture will cover the whole play area: only what lies around
+    // it needs filling (a fill of the play area costs a software rasterizer a full screen of pixels).
+    virtual void ClearAround(Color color) { Clear(color); }
     // Triangles in index order, alpha-blended; `clip` may be null.
     virtual void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                const ClipRect* clip) = 0;

@@ -93,7 +93,7 @@ Color RenderSystem::Background() const {
 }
 
 void RenderSystem::Draw(GraphicsDevice& device, Color background) {
-    device.backend().Clear(background);
+    device.Clear(list_, background);
     device.Draw(list_);
     std::swap(list_, drawnList_);
     drawnBackground_ = background;

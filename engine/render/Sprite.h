@@ -1,7 +1,9 @@
 #pragma once
 // A picture to draw: a region of a texture, its size in sprite pixels (100 make one world unit) and
 // its pivot. Content names sprites by path below content/sprites/ ("teeth/tooth" is
-// content/sprites/teeth/tooth.png, baked from SVG at twice the sprite size); pivots come from
+// content/sprites/teeth/tooth.png, baked from SVG at the zoom content/sprites/bake.json gives its
+// path, twice the sprite size when it lists none); the sprite's size is the PNG's divided by that
+// zoom, so baking a picture finer or coarser never moves the layout. Pivots come from
 // content/sprites/pivots.json ({"teeth/tooth": [px, py]}, fractions from the bottom-left corner),
 // the centre when not listed.
 //
@@ -18,7 +20,8 @@ namespace engine {
 
 struct Sprite {
     static constexpr float kPixelsPerUnit = 100;
-    // Texture pixels per sprite pixel in baked art, so pictures stay sharp on large windows.
+    // Texture pixels per sprite pixel in baked world art: a world unit is drawn about 200 pixels
+    // high on the 1080 x 1920 reference screen.
     static constexpr float kTexelsPerPixel = 2;
 
     std::string name;
@@ -34,9 +37,9 @@ struct Sprite {
     // Texture coordinates of the corners: bottom-left, bottom-right, top-right, top-left.
     std::array<Vec2, 4> CornerUvs() const;
 
-    // A sprite over a whole texture made at kTexelsPerPixel.
+    // A sprite over a whole texture made at `texelsPerPixel` texture pixels per sprite pixel.
     static std::unique_ptr<Sprite> FromTexture(std::string name, std::shared_ptr<const Texture> texture,
-                                               Vec2 pivot = {0.5f, 0.5f});
+                                               Vec2 pivot = {0.5f, 0.5f}, float texelsPerPixel = kTexelsPerPixel);
 };
 
 template <>

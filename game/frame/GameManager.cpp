@@ -2,6 +2,7 @@
 
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/screens/Loading.h"
 
 DEFINE_COMPONENT(GameManager) {}
 
@@ -18,6 +19,12 @@ void GameManager::Awake() {
 }
 
 engine::Routine GameManager::LoadGameScene() {
-    auto op = gameObject().world().System<engine::SceneManager>().LoadSceneAsync(kGameSceneIndex);
-    while (!op->isDone) co_await engine::NextFrame();
+    engine::World& world = gameObject().world();
+    // The start-up scene's loading picture, if it has one, follows the build of the game scene.
+    engine::Ref<Loading> picture = world.FindObjectOfType<Loading>();
+    auto op = world.System<engine::SceneManager>().LoadSceneAsync(kGameSceneIndex);
+    while (!op->isDone) {
+        if (Loading* screen = picture.get()) screen->ShowProgress(op->progress);
+        co_await engine::NextFrame();
+    }
 }

@@ -42,3 +42,14 @@ void Loading::DoneLoading() {
     UIManager::Instance()->DoneLoading();
     gameObject().SetActive(false);
 }
+
+void Loading::ShowProgress(float share) {
+    engine::Image* bar = _loadingProgress.get();
+    if (!bar) return;
+    bar->SetFillAmount(share);
+    if (engine::GameObject* icon = _loadingAnim.get()) {
+        float width = bar->rectTransform()->rect().width;
+        engine::Transform& run = icon->transform();
+        run.SetLocalPosition({width * (share - 0.5f), run.localPosition().y, 0});
+    }
+}

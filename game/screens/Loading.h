@@ -16,6 +16,9 @@ public:
     // while it runs (a second card tapped), the running one goes on: one loading, one treatment.
     void LoadingScreen(float minTime, float maxTime);
     void DoneLoading();
+    // The start-up scene's copy of this screen shows how far the game scene is built: the bar
+    // filled to `share` (0 to 1) and the tooth at its end.
+    void ShowProgress(float share);
 
 private:
     engine::Sequence _sequence;

@@ -7,6 +7,7 @@
 #include "engine/data/ContentLoader.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/TypeBuilder.h"
 
 namespace fs = std::filesystem;
@@ -217,4 +218,63 @@ TEST_F(ContentLoaderTest, SceneRootsReferToEachOtherAndWakeInOrder) {
     EXPECT_EQ(world.roots()[0]->GetComponent<Holder>()->target.get(), world.roots()[1]);
     EXPECT_TRUE(world.roots()[0]->activeInHierarchy());
     EXPECT_FALSE(world.roots()[1]->activeSelf());
+}
+
+// An asynchronous load: the new scene is built one root a frame, asleep, while the current one goes
+// on; then it replaces the current scene all at once, its references resolved and woken in order.
+TEST_F(ContentLoaderTest, AnAsynchronousLoadBuildsOneRootAFrameAsleepThenReplacesTheScene) {
+    Write("project.json", R"({"scenes": ["scenes/old", "scenes/main"], "layers": ["Default"], "sortingLayers": ["Default"]})");
+    Write("scenes/old.json", R"({"objects": [{"name": "Old"}, {"name": "Kept"}]})");
+    Write("scenes/main.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Holder", "target": "c"}]},
+        {"name": "B"},
+        {"name": "C", "id": "c"}]})");
+    std::string error;
+    ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+    auto& scenes = world.System<engine::SceneManager>();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(scenes.LoadScene(0, errors));
+    world.DontDestroyOnLoad(world.FindRoot("Kept"));
+
+    auto op = scenes.LoadSceneAsync(1);
+    const float progress[] = {1 / 3.0f, 2 / 3.0f, 1};
+    for (float expected : progress) {
+        world.Step(1 / 60.0f);
+        EXPECT_FLOAT_EQ(op->progress, expected);
+        EXPECT_FALSE(op->isDone);
+        EXPECT_EQ(scenes.activeSceneIndex(), 0);
+        ASSERT_NE(world.FindRoot("Old"), nullptr);
+        ASSERT_NE(world.FindRoot("A"), nullptr);
+        EXPECT_FALSE(world.FindRoot("A")->activeInHierarchy()) << "asleep until the scene is complete";
+        EXPECT_EQ(world.FindObjectOfType<Holder>(), nullptr);
+    }
+    world.Step(1 / 60.0f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(scenes.activeSceneIndex(), 1);
+    EXPECT_EQ(world.FindRoot("Old"), nullptr);
+    EXPECT_NE(world.FindRoot("Kept"), nullptr);
+    Holder* holder = world.FindObjectOfType<Holder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->target.get(), world.FindRoot("C"));
+    EXPECT_TRUE(holder->awakeSeen) << "references are set before Awake";
+}
+
+TEST_F(ContentLoaderTest, AnAsynchronousLoadOfABrokenSceneReportsItAndKeepsTheCurrentOne) {
+    Write("project.json", R"({"scenes": ["scenes/old", "scenes/main"], "layers": ["Default"], "sortingLayers": ["Default"]})");
+    Write("scenes/old.json", R"({"objects": [{"name": "Old"}]})");
+    Write("scenes/main.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "Holder", "target": "nobody"}]}]})");
+    std::string error;
+    ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+    auto& scenes = world.System<engine::SceneManager>();
+    std::vector<std::string> errors, reported;
+    ASSERT_TRUE(scenes.LoadScene(0, errors));
+    scenes.onLoadFailed = [&reported](const std::vector<std::string>& e) { reported = e; };
+    auto op = scenes.LoadSceneAsync(1);
+    for (int i = 0; i < 5; ++i) world.Step(1 / 60.0f);
+    EXPECT_FALSE(op->isDone);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NE(reported.front().find("scenes/main.json: objects[1]"), std::string::npos) << reported.front();
+    EXPECT_NE(world.FindRoot("Old"), nullptr);
+    EXPECT_EQ(world.FindRoot("A"), nullptr) << "nothing of the broken scene is kept";
+    EXPECT_EQ(scenes.activeSceneIndex(), 0);
 }

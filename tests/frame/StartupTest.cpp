@@ -11,6 +11,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "game/screens/Loading.h"
 
 namespace fs = std::filesystem;
 
@@ -76,15 +77,26 @@ TEST(StartupTest, GameManagerKeepsItselfAndLoadsTheGameSceneAsynchronously) {
     EXPECT_EQ(world.time().vSyncCount, 0);
     engine::GameObject* manager = world.FindRoot("GameManager");
     ASSERT_NE(manager, nullptr);
-    int frames = 0;
-    while (scenes.activeSceneIndex() != 1 && frames < 10) {
+    // The start-up scene's loading picture is there from the first frame and its bar follows the
+    // build of the game scene, one root a frame, up to full just before the game scene takes over.
+    Loading* picture = world.FindObjectOfType<Loading>();
+    ASSERT_NE(picture, nullptr);
+    engine::Image* bar = picture->_loadingProgress.get();
+    ASSERT_NE(bar, nullptr);
+    std::vector<float> drawn;  // the bar as each frame of the start-up scene is drawn
+    for (int frame = 0; frame < 60; ++frame) {
         world.Step(1 / 60.0f);
-        ++frames;
+        if (scenes.activeSceneIndex() == 1) break;
+        drawn.push_back(bar->fillAmount());
     }
     EXPECT_EQ(scenes.activeSceneIndex(), 1);
-    EXPECT_GT(frames, 1);  // over a few frames, not at once
+    ASSERT_GT(drawn.size(), 3u);  // over several frames, not at once
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+    EXPECT_LT(drawn.front(), 0.5f);
+    EXPECT_GT(drawn.back(), 0.85f);
     EXPECT_EQ(world.FindRoot("GameManager"), manager);
     EXPECT_NE(world.FindRoot("UserData"), nullptr);
+    EXPECT_NE(world.FindObjectOfType<Loading>(), picture) << "the game scene brings its own loading screen";
 }
 
 // Content the game cannot run fails the check, so that what the checker passes, the game runs.

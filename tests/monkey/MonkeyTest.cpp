@@ -2,8 +2,8 @@
 // time, with the promises a child relies on checked after every frame. A failing seed leaves its
 // input file in monkey/ beside the test and prints the command to watch it in a window.
 //
-// Long runs: DENTIST_MONKEY_SEEDS (how many, default 5), DENTIST_MONKEY_FIRST_SEED (default 1) and
-// DENTIST_MONKEY_MINUTES (game minutes per seed, default 1).
+// Long runs: DENTIST_MONKEY_SEEDS (how many, default 6), DENTIST_MONKEY_FIRST_SEED (default 0) and
+// DENTIST_MONKEY_MINUTES (game minutes per seed, default 0.85).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,20 +21,23 @@ double FromEnvironment(const char* name, double fallback) {
 
 std::filesystem::path OutputFolder() { return std::filesystem::current_path() / "monkey"; }
 
-// Seeds take turns at the home screen and at each patient straight away.
+// Seeds take turns at the home screen and at each patient straight away; those at home have coins
+// from earlier play, enough for the shop.
 int PatientOf(uint64_t seed) { return static_cast<int>(seed % 6) - 1; }
+constexpr int kCoinsAtHome = 1000;
 }  // namespace
 
 TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
-    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 5));
-    auto first = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_FIRST_SEED", 1));
-    double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 1);
+    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 6));
+    auto first = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_FIRST_SEED", 0));
+    double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 0.85);
     std::map<std::string, int> reached;
     long frames = 0;
     for (uint64_t seed = first; seed < first + seeds; ++seed) {
         ToddlerRun run;
         run.seed = seed;
         run.patient = PatientOf(seed);
+        run.coins = run.patient < 0 ? kCoinsAtHome : 0;
         run.minutes = minutes;
         run.folder = OutputFolder();
         bool kept = run.Play();

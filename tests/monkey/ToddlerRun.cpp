@@ -68,7 +68,8 @@ engine::Button* ButtonCalling(engine::World& world, const std::string& method) {
 }
 
 // A parent taking the phone to go home: lifts the child's fingers, presses Back, confirms the
-// question, closes what is in the way, presses Back again when nothing happened.
+// question, closes what is in the way, presses Back again when nothing happened; on the reward
+// screen, which Back leaves alone, taps continue.
 class WayHome {
 public:
     // `fingersDown` and `away` are what the child left: fingers on the screen, the app in the
@@ -90,6 +91,10 @@ public:
         }
         engine::Button* button = GrownUp::ButtonToTap(world);
         if (!button) button = ButtonCalling(world, "OnClickConfirm");
+        // Back means leaving only in the treatment room; the reward screen's way home is its
+        // continue button, which pays the base reward.
+        if (!button && SceneController::Exists() && SceneController::Instance()->phase() == SceneController::Phase::Reward)
+            button = ButtonCalling(world, "OnClickNoThanks");
         if (button != looked_) {
             looked_ = button;
             lookedSince_ = world.time().unscaledTime;
@@ -137,6 +142,10 @@ bool ToddlerRun::Play() {
     std::filesystem::remove_all(data);
     inputFile = folder / ("seed-" + std::to_string(seed) + ".jsonl");
     std::ofstream out(inputFile);
+    if (coins > 0) {
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json") << StartingSave();
+    }
 
     LaunchOptions::Get() = {};
     LaunchOptions::Get().patient = patient;
@@ -225,8 +234,12 @@ bool ToddlerRun::Replay(const std::filesystem::path& file) {
     return Finish(world, promises, data);
 }
 
+std::string ToddlerRun::StartingSave() const { return "{\"current_coin\": " + std::to_string(coins) + "}"; }
+
 std::string ToddlerRun::ReplayCommand() const {
-    std::string command = "./build/dentist --replay " + std::filesystem::absolute(inputFile).string() + " --seed " + std::to_string(seed);
+    std::string command = "d=$(mktemp -d) && ";
+    if (coins > 0) command += "echo '" + StartingSave() + "' > $d/settings.json && ";
+    command += "./build/dentist --replay " + std::filesystem::absolute(inputFile).string() + " --seed " + std::to_string(seed);
     if (patient >= 0) command += " --patient " + std::to_string(patient);
-    return command + " --data-dir $(mktemp -d)";
+    return command + " --data-dir $d";
 }

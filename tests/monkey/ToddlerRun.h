@@ -2,7 +2,8 @@
 // One toddler run of the whole game, headless in this process: a fresh install, a Toddler at it for
 // a while (its input fed through the input replay and written to a replayable file as it goes), the
 // ChildPromises checked after every frame, then a parent's Back (with its confirm) that must lead
-// home within a few seconds, and the save read back. Or the same checks over a kept input file.
+// home within a few seconds (on the reward screen, which Back leaves alone, its continue button
+// must), and the save read back. Or the same checks over a kept input file.
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -19,6 +20,7 @@ struct ToddlerRun {
 
     uint64_t seed = 1;
     int patient = -1;  // -1: start at home
+    int coins = 0;     // saved from earlier play; 0: a fresh install
     double minutes = 1;
     std::filesystem::path folder;  // holds the input file and the data folder
 
@@ -38,6 +40,8 @@ struct ToddlerRun {
     bool Replay(const std::filesystem::path& file);
 
 private:
+    // The settings file the data folder starts with when `coins` > 0.
+    std::string StartingSave() const;
     // Ends the game and reads the save back; false when the run or the save failed.
     bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
 };

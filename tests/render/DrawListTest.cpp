@@ -120,8 +120,8 @@ TEST(DrawListTest, AnOpaqueFullScreenRectangleHidesWhatCameBefore) {
         int index = list.batches().back().indexCount;
         c.cover(list);
         list.AddRect(&seeThrough, {0, 0}, {10, 10}, {});
-        DrawPosition expected = c.hides ? DrawPosition{batches - 1, index} : DrawPosition{};
-        if (c.hides && list.batches().size() > batches) expected = {batches, 0};
+        std::optional<DrawPosition> expected;
+        if (c.hides) expected = list.batches().size() > batches ? DrawPosition{batches, 0} : DrawPosition{batches - 1, index};
         EXPECT_EQ(list.FirstVisible(screen.x, screen.y), expected) << c.name;
     }
 }

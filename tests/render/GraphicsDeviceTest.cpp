@@ -33,6 +33,7 @@ public:
     }
     void DestroyTexture(TextureHandle texture) override { live.erase(static_cast<int>(texture)); }
     void Clear(Color) override { ++clears; }
+    void ClearAround(Color) override { ++clearsAround; }
     void DrawTriangles(TextureHandle, std::span<const Vertex>, std::span<const int> indices, const ClipRect*) override {
         ++calls;
         triangles += static_cast<int>(indices.size()) / 3;
@@ -41,7 +42,7 @@ public:
     void Present() override {}
 
     int playHeight = 960;
-    int made = 0, calls = 0, triangles = 0, clears = 0;
+    int made = 0, calls = 0, triangles = 0, clears = 0, clearsAround = 0;
     std::set<int> live;
     std::array<int, 2> lastSize{};
     std::vector<uint8_t> lastPixels;
@@ -64,6 +65,21 @@ TEST(GraphicsDeviceTest, ATextureIsCopiedOnceAndEachBatchIsOneCall) {
     EXPECT_EQ(backend.made, 2);
     EXPECT_EQ(backend.calls, 5);
     EXPECT_EQ(backend.triangles, 12);
+}
+
+// The clear is a full screen of pixels too: a backdrop that hides it leaves only what is around it.
+TEST(GraphicsDeviceTest, APlayAreaCoveredByAnOpaquePictureIsNotCleared) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    auto solid = Pixel();
+    DrawList list;
+    list.AddRect(solid.get(), {0, 0}, {540, 959}, {});
+    device.Clear(list, {});
+    EXPECT_EQ(backend.clears, 1);
+    list.AddRect(solid.get(), {0, 0}, {540, 960}, {});
+    device.Clear(list, {});
+    EXPECT_EQ(backend.clears, 1);
+    EXPECT_EQ(backend.clearsAround, 1);
 }
 
 TEST(GraphicsDeviceTest, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
@@ -132,6 +148,34 @@ TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANew
     backend.playHeight = 480;
     DrawQuads(device, {picture.get()});
     EXPECT_EQ(backend.made, 2) << "a picture that cannot be decoded any more draws as nothing";
+}
+
+TEST(GraphicsDeviceTest, APictureHiddenUnderAnOpaqueFullScreenOneIsNotDecoded) {
+    // As above, the file changes under the texture: a copy from an early decode would show it.
+    auto dir = std::filesystem::path(testing::TempDir());
+    auto write = [&](const char* name, uint8_t red) {
+        std::string error;
+        ASSERT_TRUE(Png::Write(dir / name, 1, 1, {red, 0, 0, 255}, error)) << error;
+    };
+    write("hidden_picture.png", 10);
+    write("backdrop_picture.png", 99);
+    std::string error;
+    std::shared_ptr<Texture> hidden = Png::Open(dir / "hidden_picture.png", error);
+    std::shared_ptr<Texture> backdrop = Png::Open(dir / "backdrop_picture.png", error);
+    ASSERT_TRUE(hidden && backdrop) << error;
+
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    DrawList list;
+    list.AddRect(hidden.get(), {0, 0}, {540, 960}, {});  // covers the screen too, but lies underneath
+    list.AddRect(backdrop.get(), {0, 0}, {540, 960}, {});
+    device.Draw(list);
+    EXPECT_EQ(backend.made, 1);
+    write("hidden_picture.png", 20);
+    DrawQuads(device, {hidden.get()});
+    EXPECT_EQ(backend.lastPixels[0], 20) << "decoded when it was first drawn, not while it was hidden";
+    std::filesystem::remove(dir / "hidden_picture.png");
+    std::filesystem::remove(dir / "backdrop_picture.png");
 }
 
 TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevice) {

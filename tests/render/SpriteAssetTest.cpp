@@ -32,6 +32,38 @@ TEST(SpriteAssetTest, SizeIsHalfTheBakedPictureAndThePivotComesFromTheTable) {
     EXPECT_EQ(Resources::Get().Load<Sprite>("plain"), plain) << "loaded once";
 }
 
+TEST(SpriteAssetTest, TheBakeTablesZoomOfTheLongestMatchingPrefixGivesTheSize) {
+    // A picture baked finer or coarser keeps its size in sprite pixels, so the layout stays put.
+    test::RenderContent content;
+    content.WriteFile("sprites/bake.json", R"({"zoom": {"ui/": 1, "ui/big": 3, "cards/": 0.5}, "copies": {}})");
+    const struct {
+        const char* path;
+        int width, height;
+        Vec2 size;
+    } cases[] = {
+        {"teeth/tooth", 200, 120, {100, 60}},  // no prefix matches: twice the size, as world art is baked
+        {"ui/button", 200, 120, {200, 120}},
+        {"ui/big_button", 600, 360, {200, 120}},
+        {"cards/face", 50, 30, {100, 60}},
+    };
+    for (const auto& c : cases) {
+        content.WriteSprite(c.path, c.width, c.height);
+        std::string error;
+        const Sprite* sprite = Resources::Get().Load<Sprite>(c.path, &error);
+        ASSERT_TRUE(sprite) << c.path << ": " << error;
+        EXPECT_EQ(sprite->size, c.size) << c.path;
+    }
+}
+
+TEST(SpriteAssetTest, ABadBakeTableFailsSpritesWithOneMessage) {
+    test::RenderContent content;
+    content.WriteSprite("a", 4, 4);
+    content.WriteFile("sprites/bake.json", R"({"zoom": {"ui/": 0}})");
+    std::string error;
+    EXPECT_EQ(Resources::Get().Load<Sprite>("a", &error), nullptr);
+    EXPECT_EQ(error, "sprites/bake.json: \"zoom\": \"ui/\": expected a number above 0");
+}
+
 TEST(SpriteAssetTest, AMissingOrBrokenPictureFailsWithOneLineNamingIt) {
     test::RenderContent content;
     content.WriteFile("sprites/broken.png", "not a picture at all");

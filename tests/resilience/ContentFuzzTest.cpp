@@ -1,25 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
-#include <sstream>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/core/World.h"
-#include "engine/data/AssetChecks.h"
-#include "engine/data/ContentLoader.h"
-#include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
-#include "engine/platform/Application.h"
-#include "game/frame/LaunchOptions.h"
-#include "tools/GameRules.h"
+#include "tests/resilience/FuzzContent.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -100,127 +89,20 @@ std::string Mutate(const std::string& text, std::mt19937& random) {
     return j.dump(1);
 }
 
-// The content files a level designer edits, relative to the content folder.
-std::vector<std::string> ContentFiles(const fs::path& root) {
-    std::vector<std::string> files;
-    for (auto& e : fs::recursive_directory_iterator(root)) {
-        std::string rel = fs::relative(e.path(), root).generic_string();
-        bool designed = rel.rfind("scenes/", 0) == 0 || rel.rfind("prefabs/", 0) == 0 ||
-                        rel.rfind("sounds/", 0) == 0 || rel.rfind("animations/", 0) == 0;
-        if (e.is_regular_file() && e.path().extension() == ".json" && designed) files.push_back(rel);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::string Read(const fs::path& file) {
     std::string text;
     engine::ReadTextFile(file, text);
     return text;
 }
 
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-// The patients' prefab files in the order the game numbers them (its --patient N), from the
-// shipped game scene's DataCenter.
-std::vector<std::string> PatientFiles(const json& gameScene) {
-    std::vector<json::json_pointer> places;
-    Collect(gameScene, json::json_pointer(), places);
-    for (const auto& at : places)
-        if (!at.empty() && at.back() == "_listCharacters" && gameScene[at].is_array()) {
-            std::vector<std::string> files;
-            for (const json& name : gameScene[at]) files.push_back("prefabs/" + name.get<std::string>() + ".json");
-            return files;
-        }
-    return {};
-}
-
-// The content folder copy where mutants are tried one at a time. Each mutant is read from the copy
-// by the loaders the game and the checker use, checked as `--check-content` checks it, and, when it
-// passes, played by the bot.
-class FuzzContent {
-public:
-    FuzzContent() : root_(fs::temp_directory_path() / ("fuzz_content_" + std::to_string(::getpid()))) {
-        fs::remove_all(root_);
-        fs::copy(DENTIST_CONTENT_DIR, root_, fs::copy_options::recursive);
-        files_ = ContentFiles(root_);
-        patients_ = PatientFiles(json::parse(Read(root_ / "scenes/game.json")));
-        engine::Resources::Get().SetContentRoot(root_);
-        std::string error;
-        EXPECT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+// The shipped content's copy for one test; what passes the checker must run in the game.
+struct ContentCopy : FuzzContent {
+    ContentCopy() : FuzzContent(DENTIST_CONTENT_DIR) { EXPECT_EQ(error(), ""); }
+    std::string Check(const std::string& file, const std::string& text, int seed) {
+        Outcome outcome = Try(file, text, seed);
+        EXPECT_EQ(outcome.gameExit, 0) << "the checker passed " << file << " but the game did not run it";
+        return outcome.problem;
     }
-    ~FuzzContent() {
-        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
-        fs::remove_all(root_);
-    }
-    const fs::path& root() const { return root_; }
-    const std::vector<std::string>& files() const { return files_; }
-    int gamesRun() const { return gamesRun_; }
-
-    // Puts `text` in place of `file` and checks it; what passes also runs in the game for five
-    // seconds with the bot. The first problem found, empty when it passed.
-    std::string Try(const std::string& file, const std::string& text, int seed) {
-        std::string original = Read(root_ / file);
-        // Left behind if the mutant crashes the test: it becomes a regression case.
-        fs::path crash = fs::temp_directory_path() / ("dentist-fuzz-crash-" + std::to_string(::getpid()) + ".json");
-        Write(crash, json{{"file", file}, {"text", text}}.dump(1, ' ', false, json::error_handler_t::replace));
-        Write(root_ / file, text);
-        // Loaded assets are kept for the run; the mutant must be read afresh.
-        engine::Resources::Get().Clear();
-        std::vector<std::string> errors = Check(file);
-        if (errors.empty()) {
-            EXPECT_EQ(RunGame(file, seed), 0) << "the checker passed " << file << " but the game did not run it";
-        }
-        Write(root_ / file, original);
-        engine::Resources::Get().Clear();
-        fs::remove(crash);
-        return errors.empty() ? std::string() : errors.front();
-    }
-
-private:
-    std::vector<std::string> Check(const std::string& file) {
-        std::vector<std::string> errors;
-        std::string error, path = file.substr(0, file.size() - std::string(".json").size());
-        engine::World world;
-        if (file.rfind("prefabs/", 0) == 0) {
-            engine::ContentLoader::CheckPrefab(world, path.substr(std::string("prefabs/").size()), errors);
-        } else if (file.rfind("scenes/", 0) == 0) {
-            engine::ContentLoader::CheckScene(world, path, errors);
-        } else {
-            for (const engine::AssetCheck& check : engine::AssetChecks::All())
-                if (file.rfind(check.folder + "/", 0) == 0 && !check.load(path, error)) errors.push_back(error);
-            // A sound is synthesized when first played: its numbers must not ask for hours or gigabytes.
-            if (errors.empty() && file.rfind("sounds/", 0) == 0)
-                engine::Resources::Get().Load<engine::AudioClip>(path)->samples();
-        }
-        if (errors.empty()) tools::CheckGameRules(world, errors);
-        world.Step(0);
-        return errors;
-    }
-
-    // The patient a mutated patient prefab belongs to, any patient otherwise.
-    int RunGame(const std::string& file, int seed) {
-        auto patient = std::find(patients_.begin(), patients_.end(), file);
-        engine::AppOptions options;
-        options.headless = true;
-        options.seed = static_cast<uint64_t>(seed);
-        options.seedGiven = true;
-        options.frames = 300;
-        options.dataDir = root_ / "data";
-        options.contentDir = root_;
-        LaunchOptions::Get().autoplay = true;
-        LaunchOptions::Get().patient = patient != patients_.end() ? static_cast<int>(patient - patients_.begin()) : seed % 5;
-        int code = engine::Application::Run(options);
-        LaunchOptions::Get() = {};
-        fs::remove_all(root_ / "data");
-        ++gamesRun_;
-        return code;
-    }
-
-    fs::path root_;
-    std::vector<std::string> files_;
-    std::vector<std::string> patients_;
-    int gamesRun_ = 0;
 };
 
 int FuzzSeconds() {
@@ -231,13 +113,13 @@ int FuzzSeconds() {
 
 // Inputs the fuzzer once found that crashed or hung the checker or the game, kept as they were.
 TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedWithoutACrash) {
-    FuzzContent content;
+    ContentCopy content;
     int cases = 0;
     for (auto& e : fs::directory_iterator(DENTIST_FUZZ_CASES)) {
         if (e.path().extension() != ".json") continue;
         json c = json::parse(Read(e.path()));
         SCOPED_TRACE(e.path().filename().string());
-        std::string problem = content.Try(c["file"], c["text"], cases);
+        std::string problem = content.Check(c["file"], c["text"], cases);
         if (c.contains("reports")) {
             EXPECT_NE(problem.find(c["reports"].get<std::string>()), std::string::npos) << problem;
         }
@@ -246,18 +128,18 @@ TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedWithoutACrash) {
     EXPECT_GT(cases, 0);
 }
 
-// A mutation loop over whatever content is shipped (scenes, prefabs, sounds, animations), for a
-// fixed time (DENTIST_FUZZ_SECONDS, 30 by default): every mutant is reported with a message or, for
-// a scene, runs in the game.
+// A mutation loop over whatever content is shipped (the project, scenes, prefabs, sounds, animations), for a
+// fixed time (DENTIST_FUZZ_SECONDS, 30 by default): every mutant is reported with a message or
+// runs in the game.
 TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrRunNeverCrash) {
-    FuzzContent content;
+    ContentCopy content;
     std::mt19937 random(static_cast<unsigned>(std::atoi(std::getenv("DENTIST_FUZZ_SEED") ? std::getenv("DENTIST_FUZZ_SEED") : "1")));
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(FuzzSeconds());
     int mutants = 0, reported = 0;
     std::set<std::string> kinds;
     while (std::chrono::steady_clock::now() < end) {
         const std::string& file = content.files()[random() % content.files().size()];
-        std::string problem = content.Try(file, Mutate(Read(content.root() / file), random), mutants);
+        std::string problem = content.Check(file, Mutate(content.Text(file), random), mutants);
         ++mutants;
         if (problem.empty()) continue;
         ++reported;
