@@ -50,22 +50,9 @@ constexpr engine::Vec2 kReference = engine::Canvas::kReferenceResolution;
 constexpr int kHomeCards = 3;  // the most the home screen offers at once
 
 template <class T>
-void FindAll(engine::Transform& t, std::vector<T*>& out) {
-    for (T* c : t.gameObject().GetComponents<T>()) out.push_back(c);
-    for (engine::Transform* child : t.children()) FindAll(*child, out);
-}
-
-template <class T>
-std::vector<T*> FindAll(engine::Transform& root) {
-    std::vector<T*> found;
-    FindAll(root, found);
-    return found;
-}
-
-template <class T>
 T* FindFirst(const std::vector<engine::GameObject*>& roots) {
     for (engine::GameObject* root : roots)
-        if (auto found = FindAll<T>(root->transform()); !found.empty()) return found.front();
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
     return nullptr;
 }
 
@@ -113,7 +100,7 @@ void LayOut(engine::Transform& t) {
 
 // Every button below `top`, shown or not: screens switch theirs on as they go.
 void AddButtons(engine::Transform& top, const std::string& file, const engine::Transform& pathTop, TouchScreen& screen) {
-    for (engine::Button* button : FindAll<engine::Button>(top)) {
+    for (engine::Button* button : top.gameObject().GetComponentsInChildren<engine::Button>(true)) {
         auto* rt = button->GetComponent<engine::RectTransform>();
         if (!rt) continue;
         Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, FromCanvas(*rt), FromCanvas(*rt)};
@@ -126,7 +113,7 @@ void AddButtons(engine::Transform& top, const std::string& file, const engine::T
 bool InstrumentTouchBounds(const InstrumentsController& instrument, engine::Vec2& min, engine::Vec2& max) {
     const int layer = engine::ProjectSettings::Get().LayerIndex("Instrument");
     bool found = false;
-    for (engine::Collider2D* c : FindAll<engine::Collider2D>(instrument.transform())) {
+    for (engine::Collider2D* c : instrument.gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
         const engine::GameObject& obj = c->gameObject();
         if (!c->enabled() || obj.layer != layer || !(obj.CompareTag("Instrument") || obj.CompareTag("Sensor"))) continue;
         if (!SwitchedOn(instrument.transform(), obj.transform())) continue;
@@ -174,7 +161,7 @@ void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneContr
         if (!prefab) continue;
         engine::GameObject* patient = engine::ContentLoader::Instantiate(*prefab, parent, errors);
         if (!patient) continue;
-        for (BigStep* stage : FindAll<BigStep>(patient->transform())) {
+        for (BigStep* stage : patient->GetComponentsInChildren<BigStep>(true)) {
             TouchScreen screen = roomUi;
             screen.name = "treatment " + patient->name + ", " + stage->gameObject().name;
             const std::string stagePath = PathBelow(patient->transform(), stage->transform());
@@ -182,7 +169,7 @@ void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneContr
             trayTransform->SetLocalPosition({trayAt.x, stage->_isHasOtherMachine ? tray->HidePos() : tray->ShowPos(), trayAt.z});
             if (stage->_isHasOtherMachine && !stage->SmallStep.empty() && stage->SmallStep[0] && stage->_otherMachinePoint)
                 stage->SmallStep[0]->transform().SetLocalPosition(stage->_otherMachinePoint->localPosition());
-            for (InstrumentsController* instrument : FindAll<InstrumentsController>(stage->transform()))
+            for (InstrumentsController* instrument : stage->gameObject().GetComponentsInChildren<InstrumentsController>(true))
                 screen.things.push_back(MeasureInstrument(view, *instrument, prefab->file,
                                                           stagePath + "/" + PathBelow(stage->transform(), instrument->transform())));
             scene.gameObject().world().Destroy(&stage->gameObject());

@@ -20,10 +20,6 @@ DEFINE_COMPONENT(CharacterUI) {
     t.Method("OnClickCharUI", &CharacterUI::OnClickCharUI);
 }
 
-namespace {
-engine::TweenManager& Tweens() { return engine::World::Current().System<engine::TweenManager>(); }
-}
-
 void CharacterUI::SetupCharUI(int id) {
     _charId = id;
     const auto index = static_cast<size_t>(id);
@@ -44,7 +40,7 @@ void CharacterUI::SetupToothPopup(int id) {
     const auto index = static_cast<size_t>(id);
     if (engine::Image* border = _popupBorder.get(); border && index < _popupColor.size())
         border->SetColor(_popupColor[index]);
-    auto& tweens = Tweens();
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
     tweens.Kill(bubble);
     _posSequence = tweens.NewSequence();
     if (index < _teethPopupPosArr.size())
@@ -56,7 +52,7 @@ void CharacterUI::SetupToothPopup(int id) {
 void CharacterUI::StartPulse() {
     engine::Transform* bubble = _toothPopup.get();
     if (!bubble) return;
-    auto& tweens = Tweens();
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
     // Each card waits its own 1 to 3 seconds, so the bubbles pulse out of step.
     int delay = gameObject().world().random().Range(1, 4);
     _scaleSequence = tweens.NewSequence();

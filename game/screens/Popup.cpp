@@ -15,8 +15,6 @@ DEFINE_COMPONENT(Popup) {
 }
 
 namespace {
-engine::TweenManager& Tweens() { return engine::World::Current().System<engine::TweenManager>(); }
-
 void SetAlpha(engine::Image* image, float alpha) {
     if (!image) return;
     engine::Color c = image->color();
@@ -44,7 +42,7 @@ void Popup::OnShow() {
     _isAllowClick = false;
     Reset();
     transform().SetAsLastSibling();
-    auto& tweens = Tweens();
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
     if (engine::Image* mask = _mask.get()) engine::DOFade(tweens, *mask, _targetAlpha, 0.4f).SetUpdate(true);
     engine::CanvasGroup* panel = _panel.get();
     if (!panel) {
@@ -62,7 +60,7 @@ void Popup::OnFadeIn() {
     if (!_isAllowClick) return;
     _isAllowClick = false;
     Reset();
-    auto& tweens = Tweens();
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
     if (engine::Image* mask = _mask.get()) engine::DOFade(tweens, *mask, _targetAlpha, 0.3f).SetUpdate(true);
     engine::CanvasGroup* panel = _panel.get();
     if (!panel) {
@@ -93,7 +91,7 @@ void Popup::OnFadeOut(std::function<void()> callBack) {
 
 void Popup::Close(float panelScale, engine::Ease ease, bool fadePanel, std::function<void()> callBack) {
     _isAllowClick = false;
-    auto& tweens = Tweens();
+    auto& tweens = gameObject().world().System<engine::TweenManager>();
     engine::Sequence sequence = tweens.NewSequence();
     sequence.SetTarget(this);
     if (engine::CanvasGroup* panel = _panel.get()) {

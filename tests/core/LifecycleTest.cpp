@@ -7,9 +7,8 @@
 using engine::World;
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
-
 struct LifecycleTest : ::testing::Test {
+    static constexpr float kFrame = 1.0f / 60.0f;
     World world;
     void SetUp() override { Recorder::Log().clear(); }
     std::vector<std::string> Take() { return std::exchange(Recorder::Log(), {}); }

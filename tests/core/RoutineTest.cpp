@@ -7,7 +7,6 @@ using engine::Routine;
 using engine::World;
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
 
 Routine Ticker(std::vector<std::string>& log, double seconds, bool real, int times) {
     for (int i = 0; i < times; ++i) {
@@ -26,6 +25,7 @@ Routine Frames(int& count) {
 }
 
 struct RoutineTest : ::testing::Test {
+    static constexpr float kFrame = 1.0f / 60.0f;
     World world;
     engine::GameObject* obj = world.CreateGameObject("o");
     Recorder* owner = obj->AddComponent<Recorder>();

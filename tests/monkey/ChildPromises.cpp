@@ -81,13 +81,24 @@ std::string ChildPromises::CheckCoins() {
     return broken;
 }
 
+std::string ChildPromises::Screen() {
+    if (!SceneController::Exists()) return "start-up";
+    switch (SceneController::Instance()->phase()) {
+        case SceneController::Phase::Home: return "home";
+        case SceneController::Phase::Treating: return "treatment";
+        case SceneController::Phase::Ending: return "end of treatment";
+        case SceneController::Phase::Reward: return "reward";
+        case SceneController::Phase::Leaving: return "leaving";
+    }
+    return "?";
+}
+
 void ChildPromises::NoteWhere(engine::World& world) {
     if (world.FindObjectOfType<sdk::ConsentCard>()) reached_.insert("consent card");
     if (auto* ad = world.FindObjectOfType<sdk::AdCard>()) reached_.insert(ad->rewarded() ? "rewarded ad" : "interstitial");
+    reached_.insert(Screen());
     if (!SceneController::Exists()) return;
     SceneController& scene = *SceneController::Instance();
-    static const char* const kPhases[] = {"home", "treatment", "end of treatment", "reward", "leaving"};
-    reached_.insert(kPhases[static_cast<int>(scene.phase())]);
     if (Character* patient = scene._currentCharacter.get(); patient && scene.IsTreating()) {
         int stage = 0;
         for (size_t s = 0; s < patient->_listBigStep.size(); ++s)

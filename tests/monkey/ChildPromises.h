@@ -24,6 +24,9 @@ public:
     // Where the run went: "home", "treatment of patient 2", "patient 2 stage 3", "reward", "shop", ...
     const std::set<std::string>& reached() const { return reached_; }
     int coins() const { return coins_; }
+    // The screen the game is on: "start-up", "home", "treatment", "end of treatment", "reward",
+    // "leaving".
+    static std::string Screen();
 
 private:
     std::string CheckInstruments(engine::World& world);

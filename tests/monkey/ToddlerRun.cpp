@@ -9,20 +9,15 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputReplay.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "game/autoplay/GrownUp.h"
 #include "game/frame/LaunchOptions.h"
-#include "game/screens/UIManager.h"
 #include "game/treatment/SceneController.h"
 #include "tests/monkey/ChildPromises.h"
 #include "tests/monkey/Toddler.h"
+#include "tests/monkey/WayHome.h"
 
 using engine::InputEvent;
 
 namespace {
-constexpr double kBackAgainSeconds = 1.5;  // a parent presses Back again when nothing happened
-constexpr double kLookSeconds = 0.4;       // a popup animates in before its buttons listen
 constexpr double kGiveUpRealSeconds = 60;  // advertisements stand still in game time
 
 engine::AppOptions Options(uint64_t seed, const std::filesystem::path& data) {
@@ -44,85 +39,8 @@ bool Home() {
 
 // Where the game stands, in a few words.
 std::string Where(engine::World& world) {
-    std::string where = !SceneController::Exists() ? "start-up" : [] {
-        switch (SceneController::Instance()->phase()) {
-            case SceneController::Phase::Home: return "home";
-            case SceneController::Phase::Treating: return "treatment";
-            case SceneController::Phase::Ending: return "end of treatment";
-            case SceneController::Phase::Reward: return "reward";
-            case SceneController::Phase::Leaving: return "leaving";
-        }
-        return "?";
-    }();
-    if (world.System<engine::Input>().captured()) where += " under a card";
-    return where;
+    return ChildPromises::Screen() + (world.System<engine::Input>().captured() ? " under a card" : "");
 }
-
-// The button whose click calls `method`, if it shows and listens.
-engine::Button* ButtonCalling(engine::World& world, const std::string& method) {
-    for (engine::Button* b : world.FindObjectsOfType<engine::Button>())
-        if (b->IsInteractable())
-            for (const auto& call : b->onClick())
-                if (call.method == method) return b;
-    return nullptr;
-}
-
-// A parent taking the phone to go home: lifts the child's fingers, presses Back, confirms the
-// question, closes what is in the way, presses Back again when nothing happened; on the reward
-// screen, which Back leaves alone, taps continue.
-class WayHome {
-public:
-    // `fingersDown` and `away` are what the child left: fingers on the screen, the app in the
-    // background.
-    std::vector<InputEvent> Act(engine::World& world, long frame, const std::map<int, engine::Vec2>& fingersDown, bool away) {
-        std::vector<InputEvent> lines;
-        double now = world.time().time;
-        if (!started()) {
-            startedAt_ = now;
-            startedReal_ = world.time().unscaledTime;
-            for (auto [finger, at] : fingersDown) lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, at, finger));
-            if (away) lines.push_back(Toddler::Line(frame, InputEvent::Type::FocusGained));
-            return Back(lines, frame, now);
-        }
-        if (releaseAt_) {
-            lines.push_back(Toddler::Line(frame, InputEvent::Type::Up, *releaseAt_));
-            releaseAt_.reset();
-            return lines;
-        }
-        engine::Button* button = GrownUp::ButtonToTap(world);
-        if (!button) button = ButtonCalling(world, "OnClickConfirm");
-        // Back means leaving only in the treatment room; the reward screen's way home is its
-        // continue button, which pays the base reward.
-        if (!button && SceneController::Exists() && SceneController::Instance()->phase() == SceneController::Phase::Reward)
-            button = ButtonCalling(world, "OnClickNoThanks");
-        if (button != looked_) {
-            looked_ = button;
-            lookedSince_ = world.time().unscaledTime;
-        } else if (button && world.time().unscaledTime - lookedSince_ >= kLookSeconds) {
-            engine::Vec3 at = button->transform().position();
-            releaseAt_ = InputEvent::ToReference({at.x, at.y});
-            lines.push_back(Toddler::Line(frame, InputEvent::Type::Down, *releaseAt_));
-            looked_ = nullptr;
-            return lines;
-        }
-        if (!button && now - lastBackAt_ >= kBackAgainSeconds) return Back(lines, frame, now);
-        return lines;
-    }
-    bool started() const { return startedAt_ >= 0; }
-    double seconds(engine::World& world) const { return started() ? world.time().time - startedAt_ : 0; }
-    double realSeconds(engine::World& world) const { return started() ? world.time().unscaledTime - startedReal_ : 0; }
-
-private:
-    std::vector<InputEvent>& Back(std::vector<InputEvent>& lines, long frame, double now) {
-        lines.push_back(Toddler::Line(frame, InputEvent::Type::Back));
-        lastBackAt_ = now;
-        return lines;
-    }
-
-    double startedAt_ = -1, startedReal_ = 0, lastBackAt_ = 0, lookedSince_ = 0;
-    const engine::Button* looked_ = nullptr;
-    std::optional<engine::Vec2> releaseAt_;
-};
 
 // The save must read back as the game left it.
 std::string CheckSave(const std::filesystem::path& file, int coins) {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "WriteBytes.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Application.h"
 #include "game/frame/LaunchOptions.h"
@@ -28,8 +29,6 @@ struct Case {
     nlohmann::json kept = nlohmann::json::object();  // members the save holds after the run
     bool special = false;             // the thing in the file's place is still there afterwards
 };
-
-void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 // A save a child would have after some play, and pieces of it.
 const std::string kGood = R"({"current_coin": 450, "Play_Time": 4, "FinishTimeCount": 3, "brush_data": "001000", "currentCharIndex": 2})";

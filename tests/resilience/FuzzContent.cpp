@@ -13,6 +13,7 @@
 #include "engine/data/Resources.h"
 #include "engine/platform/Application.h"
 #include "game/frame/LaunchOptions.h"
+#include "tests/resilience/WriteBytes.h"
 #include "tools/GameRules.h"
 
 namespace fs = std::filesystem;
@@ -31,8 +32,6 @@ std::vector<std::string> ContentFiles(const fs::path& root) {
     std::sort(files.begin(), files.end());
     return files;
 }
-
-void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 // The member `key` anywhere in the tree, or null.
 const json* FindMember(const json& j, const std::string& key) {

@@ -10,7 +10,7 @@
 #include "game/treatment/BigStep.h"
 
 using engine::Vec3;
-using STATE = Configs::DECAY_TOOTH_STATE;
+using DecayState = Configs::DECAY_TOOTH_STATE;
 
 namespace {
 struct DecayTreatmentTest : TreatmentWorld {
@@ -54,11 +54,11 @@ TEST_F(DecayTreatmentTest, EachToothIsDrilledThenFilledThenCuredAndEachInstrumen
     // The drill: ten ticks of 0.05 s on the tooth; the whine starts with the touch.
     Hold(*drill, At(first));
     Seconds(0.4);
-    EXPECT_EQ(first->DecayToothState(), STATE::DECAY);
+    EXPECT_EQ(first->DecayToothState(), DecayState::DECAY);
     EXPECT_GT(first->_percentDecay, 0);
     EXPECT_EQ(Plays("sounds/drill"), 1);
     Seconds(0.15);
-    EXPECT_EQ(first->DecayToothState(), STATE::DRILLED);
+    EXPECT_EQ(first->DecayToothState(), DecayState::DRILLED);
     EXPECT_EQ(Look(first), 1);  // the hole
     EXPECT_FLOAT_EQ(Bar()->percent(), 0.5f);
     // Lifted off halfway, the second tooth keeps what was drilled and goes on from there.
@@ -72,7 +72,7 @@ TEST_F(DecayTreatmentTest, EachToothIsDrilledThenFilledThenCuredAndEachInstrumen
     EXPECT_EQ(second->_percentDecay, left);
     MoveTo(At(second));
     Seconds(0.05 * left / 10 + 0.05);
-    EXPECT_EQ(second->DecayToothState(), STATE::DRILLED);
+    EXPECT_EQ(second->DecayToothState(), DecayState::DRILLED);
     EXPECT_FLOAT_EQ(Bar()->percent(), 1.0f);
     Release();
     Seconds(0.6);  // it slides off and the spatula is next
@@ -84,13 +84,13 @@ TEST_F(DecayTreatmentTest, EachToothIsDrilledThenFilledThenCuredAndEachInstrumen
     Seconds(0.5);
     Hold(*cement, At(first));
     world->Step(kFrame);  // the touch reports
-    EXPECT_EQ(first->DecayToothState(), STATE::YELLOW);
+    EXPECT_EQ(first->DecayToothState(), DecayState::YELLOW);
     EXPECT_EQ(Look(first), 0);  // the yellow filling
     EXPECT_FALSE(cement->_isCement);
     EXPECT_FALSE(cement->_cement->activeSelf());
     EXPECT_FLOAT_EQ(Bar()->percent(), 0.5f);
     MoveTo(At(second));
-    EXPECT_EQ(second->DecayToothState(), STATE::DRILLED);  // empty: nothing to press in
+    EXPECT_EQ(second->DecayToothState(), DecayState::DRILLED);  // empty: nothing to press in
     // Dipped in the pot it loads with a blop; dipped again while loaded it stays silent.
     MoveTo(Box());
     EXPECT_TRUE(cement->_isCement);
@@ -99,7 +99,7 @@ TEST_F(DecayTreatmentTest, EachToothIsDrilledThenFilledThenCuredAndEachInstrumen
     MoveTo(Box());
     EXPECT_EQ(Plays("sounds/composite_resin"), 1);
     MoveTo(At(second));
-    EXPECT_EQ(second->DecayToothState(), STATE::YELLOW);
+    EXPECT_EQ(second->DecayToothState(), DecayState::YELLOW);
     EXPECT_FLOAT_EQ(Bar()->percent(), 1.0f);
     Release();
     Seconds(0.6);
@@ -155,7 +155,7 @@ TEST_F(DecayTreatmentTest, EachInstrumentLeavesAToothInAnyOtherStateAlone) {
         if (c.tooth == Prepared::Filled || c.tooth == Prepared::Cured) tooth->GetCement();
         if (c.tooth == Prepared::Cured) tooth->DoneFix();
         cement->ChangeState(c.loaded);
-        STATE state = tooth->DecayToothState();
+        DecayState state = tooth->DecayToothState();
         int decay = tooth->_percentDecay, fix = tooth->_percentFix;
         size_t sounds = world->System<engine::AudioSystem>().Log().size();
 

@@ -13,7 +13,7 @@
 #include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
-using STATE = Configs::TOOTH_SURGERY_STATE;
+using SurgeryState = Configs::TOOTH_SURGERY_STATE;
 
 namespace {
 struct GumSurgeryTest : TreatmentWorld {
@@ -62,7 +62,7 @@ TEST_F(GumSurgeryTest, TheSurgeryGoesFromTheFirstInjectionToTheClosedCloseUp) {
     // The stage opened the close-up over the darkened room.
     EXPECT_TRUE(surgery->gameObject().activeSelf());
     EXPECT_TRUE(scene->_blackMask->activeSelf());
-    EXPECT_EQ(surgery->_state, STATE::NEEDLE);
+    EXPECT_EQ(surgery->_state, SurgeryState::NEEDLE);
 
     // 1. The needle: a second on each point, the last one listed first, as the hand shows.
     auto* needle = Current<Needle>();
@@ -77,7 +77,7 @@ TEST_F(GumSurgeryTest, TheSurgeryGoesFromTheFirstInjectionToTheClosedCloseUp) {
         EXPECT_FALSE((*it)->_needleImg->gameObject().activeSelf());
     }
     // The last point shows where to cut while the needle is still held.
-    EXPECT_EQ(surgery->_state, STATE::FIRST_SURGERY);
+    EXPECT_EQ(surgery->_state, SurgeryState::FIRST_SURGERY);
     EXPECT_TRUE(Shown(surgery->_incisionTut.get()));
     EXPECT_NEAR(Bar()->percent(), 1, 1e-4);
     Release();
@@ -89,10 +89,10 @@ TEST_F(GumSurgeryTest, TheSurgeryGoesFromTheFirstInjectionToTheClosedCloseUp) {
     Take(knife);
     Glide({Cut() + Vec3{0, 0.5f, 0}, Cut() + Vec3{0, 0.25f, 0}});
     Seconds(0.5);  // resting on the start mark cuts nothing: leaving it does
-    EXPECT_EQ(surgery->_state, STATE::FIRST_SURGERY);
+    EXPECT_EQ(surgery->_state, SurgeryState::FIRST_SURGERY);
     Glide({Cut() - Vec3{0, 0.5f, 0}}, 0.4);
     Glide({Cut() + Vec3{-1.2f, -0.5f, 0}, Cut() + Vec3{-1.2f, 0.5f, 0}});
-    EXPECT_EQ(surgery->_state, STATE::SECOND_SURGERY);
+    EXPECT_EQ(surgery->_state, SurgeryState::SECOND_SURGERY);
     EXPECT_TRUE(Shown(surgery->_incision.get()));
     EXPECT_EQ(surgery->_incision->sprite(), surgery->_listIncision[0]);
     Stroke();
@@ -185,13 +185,13 @@ TEST_F(GumSurgeryTest, TheScalpelCountsAStrokeOnlyWhenItLeavesTheStartMarkAndThe
         const char* what;
         bool injected;
         int strokes;
-        STATE state;
+        SurgeryState state;
         float progress;
         int knifeSounds;
     } cases[] = {
-        {"before the injections nothing cuts", false, 2, STATE::NEEDLE, 0, 0},
-        {"one stroke is the first half of the cut", true, 1, STATE::SECOND_SURGERY, 0.5f, 2},
-        {"two strokes finish the cut", true, 2, STATE::SECOND_SURGERY, 1, 3},
+        {"before the injections nothing cuts", false, 2, SurgeryState::NEEDLE, 0, 0},
+        {"one stroke is the first half of the cut", true, 1, SurgeryState::SECOND_SURGERY, 0.5f, 2},
+        {"two strokes finish the cut", true, 2, SurgeryState::SECOND_SURGERY, 1, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

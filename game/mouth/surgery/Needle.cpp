@@ -17,7 +17,6 @@ DEFINE_COMPONENT(Needle) {
 
 namespace {
 constexpr int kFull = 100;
-constexpr int kDose = 10;
 constexpr float kDoseSeconds = 0.1f;
 }  // namespace
 
@@ -56,7 +55,7 @@ engine::Routine Needle::Inject(engine::Ref<NeedlePoint> point) {
     co_await engine::WaitForSeconds(kDoseSeconds);
     NeedlePoint* target = point.get();
     if (!target) co_return;
-    _percent -= kDose;
+    _percent -= NeedlePoint::kDose;
     target->GetMedical();
     if (_percent > 0 && !target->GetNeedlePointDone() && _isPicking) _inject = StartCoroutine(Inject(point));
 }

@@ -12,10 +12,6 @@ DEFINE_COMPONENT(NeedlePoint) {
     t.Field("_isSurgery", &NeedlePoint::_isSurgery);
 }
 
-namespace {
-constexpr int kDose = 10;
-}
-
 void NeedlePoint::Awake() {
     if (engine::Transform* marker = _needleImg.get()) _defaultScale = marker->localScale();
     ShowEffect(_isSurgery);

@@ -14,6 +14,8 @@ public:
     engine::Ref<Needle> _needle;
     // Medicine still to receive.
     int _percent = 100;
+    // What one injection tick moves from the needle into the point.
+    static constexpr int kDose = 10;
 
     bool GetNeedlePointDone() const { return _isDone; }
 
