@@ -28,6 +28,12 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
+void Transform::SetScaleFactor(float factor) {
+    if (factor == scaleFactor_) return;
+    scaleFactor_ = factor;
+    MarkDirty();
+}
+
 void Transform::MarkDirty() {
     dirty_ = true;
     ++version_;
@@ -45,7 +51,8 @@ void Transform::RemoveListener(TransformListener& listener) { std::erase(listene
 
 const Affine2& Transform::LocalToWorld() const {
     if (dirty_) {
-        Affine2 local = Affine2::TRS(localPosition_.xy(), localEuler_.z, {localScale_.x, localScale_.y});
+        Affine2 local = Affine2::TRS(localPosition_.xy(), localEuler_.z,
+                                     {localScale_.x * scaleFactor_, localScale_.y * scaleFactor_});
         world_ = parent_ ? parent_->LocalToWorld() * local : local;
         dirty_ = false;
     }
@@ -85,8 +92,11 @@ void Transform::SetEulerAngles(Vec3 e) {
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale_;
-    for (Transform* t = parent_; t; t = t->parent_) s = {s.x * t->localScale_.x, s.y * t->localScale_.y, s.z * t->localScale_.z};
+    Vec3 s{1, 1, 1};
+    for (const Transform* t = this; t; t = t->parent_) {
+        const float f = t->scaleFactor_;
+        s = {s.x * t->localScale_.x * f, s.y * t->localScale_.y * f, s.z * t->localScale_.z * f};
+    }
     return s;
 }
 
@@ -111,7 +121,8 @@ void Transform::SetParent(Transform* parent, bool keepWorldPosition) {
     else
         gameObject().world().AddRoot(gameObject());
     if (keepWorldPosition) {
-        Vec3 ps = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+        // The own factor stays as it is, so the local scale alone keeps the drawn size.
+        Vec3 ps = (parent ? parent->lossyScale() : Vec3{1, 1, 1}) * scaleFactor_;
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0, ps.z != 0 ? worldScale.z / ps.z : 0};
         MarkDirty();
         SetEulerAngles(worldEuler);

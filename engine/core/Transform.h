@@ -19,12 +19,18 @@ public:
     void SetLocalPosition(Vec3 p);
     void SetLocalEulerAngles(Vec3 e);
     void SetLocalScale(Vec3 s);
+    // A uniform factor drawn on top of the local scale. Nothing that drives the local scale (a
+    // tween, an animation, layout) sees or undoes it: a held button's shrink lives here, so a pulse
+    // on the same object cannot pull it back up.
+    float scaleFactor() const { return scaleFactor_; }
+    void SetScaleFactor(float factor);
 
     // World values: rotation is about z only (the game is 2D); z of a position passes through.
     Vec3 position() const;
     void SetPosition(Vec3 p);
     Vec3 eulerAngles() const;
     void SetEulerAngles(Vec3 e);
+    // The scale drawn: local scales and scale factors of this transform and its ancestors.
     Vec3 lossyScale() const;
     const Affine2& LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
@@ -57,6 +63,7 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    float scaleFactor_ = 1;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::vector<TransformListener*> listeners_;

@@ -13,6 +13,11 @@
 // Handlers may destroy, disable or move anything and add colliders: what they change is seen by the
 // next step, a begin whose pair ended before its delivery started is dropped, and a begin already
 // under way is completed before its end.
+//
+// Transforms tell their colliders when they move, and only those are placed again: at rest a point
+// query costs nothing per collider and a step only a look at each one's shape fields. A move is seen
+// at once, by point queries too; a shape field set directly (radius, size, points, offset) from the
+// next trigger phase.
 #include <box2d/b2_dynamic_tree.h>
 #include <cstdint>
 #include <deque>

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -60,13 +59,14 @@ void Button::Click() {
 void Button::Punch(bool down) {
     if (transition_ != ButtonTransition::Scale) return;
     Transform& t = transform();
-    if (down && !scaleTween_.IsActive()) restScale_ = t.localScale();
-    scaleTween_.Kill();
-    TweenManager& tweens = gameObject().world().System<TweenManager>();
-    scaleTween_ = down ? DOScale(tweens, t, restScale_ * pressedScale_, kPressSeconds).SetEase(Ease::OutQuad)
-                       : DOScale(tweens, t, restScale_, kReleaseSeconds).SetEase(Ease::OutBack);
+    pressTween_.Kill();
+    // Its own tween target, so code that kills the tweens of the transform (a pulse) leaves it be.
+    pressTween_ = gameObject().world().System<TweenManager>().To<float>(
+        this, [&t] { return t.scaleFactor(); }, [&t](float f) { t.SetScaleFactor(f); }, down ? pressedScale_ : 1,
+        down ? kPressSeconds : kReleaseSeconds);
+    pressTween_.SetEase(down ? Ease::OutQuad : Ease::OutBack);
     // Real time, so a button on a paused game's popup still answers.
-    scaleTween_.SetUpdate(true);
+    pressTween_.SetUpdate(true);
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
@@ -99,10 +99,8 @@ void Button::LateUpdate() {
 
 void Button::OnDisable() {
     pressed_ = false;
-    if (scaleTween_.IsActive()) {
-        scaleTween_.Kill();
-        transform().SetLocalScale(restScale_);
-    }
+    pressTween_.Kill();
+    if (transition_ == ButtonTransition::Scale) transform().SetScaleFactor(1);
     if (transition_ == ButtonTransition::ColorTint)
         if (Graphic* g = targetGraphic()) g->SetTint(normalColor_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A press-and-release target: it clicks when the pointer is released over it after pressing it
 // (not after a drag, not when released elsewhere). A click runs the content's onClick calls in
-// order, then the listeners code added. While pressed it tints its graphic or punches its scale,
-// and every press gets the UI event system's press answer (the game's click). A press while it is
-// not interactable gets the refusal answer instead and runs the refusal listeners.
+// order, then the listeners code added. While pressed it tints its graphic or shrinks (through the
+// transform's scale factor, so a pulse or tween of its scale runs on under the shrink and shows
+// alone again after the release), and every press gets the UI event system's press answer (the
+// game's click). A press while it is not interactable gets the refusal answer instead and runs the
+// refusal listeners.
 //
 //     button->AddListener([this] { OpenShop(); });
 //
@@ -75,8 +77,7 @@ private:
     std::vector<std::function<void()>> listeners_;
     std::vector<std::function<void()>> refusalListeners_;
     bool pressed_ = false;
-    Vec3 restScale_{1, 1, 1};
-    Tween scaleTween_;
+    Tween pressTween_;
 };
 
 }  // namespace engine

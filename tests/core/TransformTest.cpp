@@ -45,6 +45,27 @@ TEST(TransformTest, SetParentKeepsOrResetsWorldPlacement) {
     ExpectNear(b->transform().position(), {5, 2, 0});
 }
 
+TEST(TransformTest, TheScaleFactorIsDrawnOnTopOfTheLocalScaleAndSurvivesAReparent) {
+    engine::World world;
+    auto* button = world.CreateGameObject("button");
+    auto* label = world.CreateGameObject("label", &button->transform());
+    label->transform().SetLocalPosition({1, 0, 0});
+    button->transform().SetLocalScale({2, 2, 1});
+    button->transform().SetScaleFactor(0.5f);
+    ExpectNear(button->transform().localScale(), {2, 2, 1});
+    ExpectNear(label->transform().lossyScale(), {1, 1, 0.5f});
+    ExpectNear(label->transform().position(), {1, 0, 0});
+
+    // Moved under another parent while still shrunk, it is drawn the same size, and back at its
+    // own scale once the factor goes.
+    auto* panel = world.CreateGameObject("panel");
+    panel->transform().SetLocalScale({4, 4, 1});
+    button->transform().SetParent(&panel->transform(), true);
+    ExpectNear(button->transform().lossyScale(), {1, 1, 0.5f});
+    button->transform().SetScaleFactor(1);
+    ExpectNear(button->transform().lossyScale(), {2, 2, 1});
+}
+
 TEST(TransformTest, FindSiblingOrderAndCycleGuard) {
     engine::World world;
     auto* root = world.CreateGameObject("root");

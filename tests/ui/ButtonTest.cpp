@@ -2,10 +2,14 @@
 
 #include "UIContent.h"
 #include "UIFixture.h"
+#include "engine/anim/AnimationSet.h"
+#include "engine/anim/SimpleAnimator.h"
 #include "engine/data/ContentLoader.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/ui/Button.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIEventSystem.h"
 
@@ -90,10 +94,10 @@ TEST_F(ButtonPress, TintsWhilePressedAndPunchesItsScale) {
     button->SetTransition(ButtonTransition::Scale);
     Press(inside);
     Frames(10);
-    EXPECT_NEAR(button->transform().localScale().x, button->pressedScale(), 1e-4);
+    EXPECT_NEAR(button->transform().lossyScale().x, button->pressedScale(), 1e-4);
     Release(inside);
     Frames(20);
-    EXPECT_NEAR(button->transform().localScale().x, 1, 1e-4);
+    EXPECT_NEAR(button->transform().lossyScale().x, 1, 1e-4);
     EXPECT_EQ(clicks, 2);
 }
 
@@ -103,7 +107,7 @@ TEST_F(ButtonPress, AnswersEveryPressInItsOwnFrameWithTheSharedAnswerAndAShrink)
     button->SetTransition(ButtonTransition::Scale);
     Press(inside);  // one frame
     EXPECT_EQ(answers, 1);
-    EXPECT_LT(button->transform().localScale().x, 0.99f) << "already smaller in the frame of the press";
+    EXPECT_LT(button->transform().lossyScale().x, 0.99f) << "already smaller in the frame of the press";
     EXPECT_EQ(clicks, 0);
     Release(inside);
     EXPECT_EQ(answers, 1) << "the release does not answer again";
@@ -117,10 +121,85 @@ TEST_F(ButtonPress, AnswersEveryPressInItsOwnFrameWithTheSharedAnswerAndAShrink)
     EXPECT_EQ(refusals, 1) << "a button that cannot be used refuses in the frame of the press";
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(answers, 1) << "and does not click";
-    EXPECT_NEAR(button->transform().localScale().x, 1, 1e-4);
+    EXPECT_NEAR(button->transform().lossyScale().x, 1, 1e-4);
     Release(inside);
     EXPECT_EQ(clicks, 1) << "only the first press clicked";
     EXPECT_EQ(refusals, 1);
+}
+
+// Two buttons side by side that pulse in step, one pressed and its twin never touched: the twin's
+// drawn width is what the pressed one would show unpressed, whatever drives the pulse.
+class PulsingButtons : public ButtonPress {
+protected:
+    PulsingButtons() {
+        twin = MakeImage("Twin", canvas, {0, -400}, {300, 200});
+        twin->gameObject().AddComponent<Button>()->SetTransition(ButtonTransition::Scale);
+        button->SetTransition(ButtonTransition::Scale);
+        // The shape of the home screen's Play pulse: up by 8 % and back over 1.4 s.
+        pulse.name = "button_pulse";
+        Animation beat;
+        beat.name = "pulse";
+        beat.duration = kCycle;
+        beat.scale = {{0, {1, 1}, Ease::InOutSine}, {kCycle / 2, {1.08f, 1.08f}, Ease::InOutSine}, {kCycle, {1, 1}}};
+        pulse.animations.push_back(beat);
+    }
+
+    void StartPulse(bool byAnimation) {
+        if (!byAnimation) {
+            auto& tweens = world.System<TweenManager>();
+            for (Image* i : {image, twin})
+                DOScale(tweens, i->transform(), 1.08f, kCycle / 2).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+            return;
+        }
+        for (Image* i : {image, twin}) {
+            auto* animator = i->gameObject().AddComponent<SimpleAnimator>();
+            animator->animationSet = &pulse;
+            animator->animation = "pulse";
+        }
+    }
+
+    static float DrawnWidth(GameObject* go) {
+        auto [lo, hi] = ScreenCorners(go);
+        return hi.x - lo.x;
+    }
+    // The pressed button's drawn size as a share of its twin's.
+    float Ratio() { return DrawnWidth(&image->gameObject()) / DrawnWidth(&twin->gameObject()); }
+
+    static constexpr float kCycle = 1.4f;
+    static constexpr int kCycleFrames = 84;  // 1.4 s at 60 frames a second
+    Image* twin = nullptr;
+    AnimationSet pulse;
+};
+
+TEST_F(PulsingButtons, AHeldButtonStaysSmallerThanItsPulseAllCycleLongAndFollowsThePulseOnRelease) {
+    for (bool byAnimation : {true, false}) {
+        SCOPED_TRACE(byAnimation ? "pulsed by an animation" : "pulsed by a looping tween");
+        StartPulse(byAnimation);
+        Frames(20);  // into the pulse's rise, where it would pull a shrunk button back up
+        Press(inside);
+        const float pressed = button->pressedScale();
+        for (int frame = 0; frame < kCycleFrames + 10; ++frame) {
+            ASSERT_LT(Ratio(), 0.99f) << "frame " << frame << " of the held finger";
+            if (frame >= 6) {
+                ASSERT_NEAR(Ratio(), pressed, 1e-3) << "frame " << frame << ", the press shrink has settled";
+            }
+            Frames(1);
+        }
+        Release(inside);
+        Frames(12);  // the release bounce, 0.15 s
+        for (int frame = 0; frame < kCycleFrames; ++frame) {
+            ASSERT_NEAR(Ratio(), 1, 1e-3) << "frame " << frame << " after the release";
+            Frames(1);
+        }
+        EXPECT_EQ(clicks, 1);
+        clicks = 0;
+        world.System<TweenManager>().KillAll();
+        for (Image* i : {image, twin}) {
+            if (auto* animator = i->gameObject().GetComponent<SimpleAnimator>()) world.Destroy(animator);
+            i->transform().SetLocalScale({1, 1, 1});
+        }
+        Frames(1);
+    }
 }
 
 class ButtonContent : public UIFixture {
