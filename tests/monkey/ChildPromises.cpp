@@ -45,7 +45,9 @@ std::string ChildPromises::CheckInstruments(engine::World& world) {
         if (!i->gameObject().CompareTag("Instrument") || (bin && i->transform().IsChildOf(bin))) continue;
         Whereabouts w = instruments_[i];
         engine::Vec3 at = i->transform().localPosition();
-        if (scene.GetPickingInstrument() == i) {
+        bool held = scene.GetPickingInstrument() == i;
+        if (!held) w.heldWithNoFinger = 0;
+        if (held) {
             w.taken = true;
             w.lastHeldAt = now;
             w.heldWithNoFinger = fingerDown ? 0 : w.heldWithNoFinger + 1;

@@ -58,7 +58,8 @@ TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
 }
 
 // Inputs that once broke a promise, kept as they were found: each file is named after its seed
-// and patient (seed-S.patient-N.jsonl) and plays with the same checks.
+// and patient (seed-S.patient-N.jsonl; patient -1 starts at home, with the coins such seeds have)
+// and plays with the same checks.
 TEST(MonkeyTest, InputsThatOnceBrokeAPromiseKeepItNow) {
     std::filesystem::path cases = std::filesystem::path(DENTIST_SOURCE_DIR) / "tests/monkey/cases";
     int played = 0;
@@ -70,6 +71,7 @@ TEST(MonkeyTest, InputsThatOnceBrokeAPromiseKeepItNow) {
         run.seed = seed;
         run.patient = patient;
         run.folder = OutputFolder();
+        run.coins = patient < 0 ? kCoinsAtHome : 0;
         EXPECT_TRUE(run.Replay(entry.path())) << entry.path().filename() << ": " << run.failure;
         ++played;
     }

@@ -95,7 +95,8 @@ void Toddler::PlanTaps(Vec2 at, int taps, long frame) {
     for (int i = 0; i < taps; ++i) {
         Vec2 spot = Jitter(at, 12);
         Add(frame, Type::Down, spot);
-        frame += Frames(0.02, 0.15);
+        // Some taps are quicker than a frame: press and release come in together.
+        frame += dice_.Value() < 0.3f ? 0 : Frames(0.02, 0.15);
         Add(frame, Type::Up, spot);
         frame += Frames(0.05, 0.2);
     }

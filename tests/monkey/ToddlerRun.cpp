@@ -57,13 +57,9 @@ std::string CheckSave(const std::filesystem::path& file, int coins) {
 bool ToddlerRun::Play() {
     std::filesystem::create_directories(folder);
     std::filesystem::path data = folder / ("data-seed-" + std::to_string(seed));
-    std::filesystem::remove_all(data);
+    StartData(data);
     inputFile = folder / ("seed-" + std::to_string(seed) + ".jsonl");
     std::ofstream out(inputFile);
-    if (coins > 0) {
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.json") << StartingSave();
-    }
 
     LaunchOptions::Get() = {};
     LaunchOptions::Get().patient = patient;
@@ -138,7 +134,7 @@ bool ToddlerRun::Finish(engine::World* world, const ChildPromises& promises, con
 bool ToddlerRun::Replay(const std::filesystem::path& file) {
     std::filesystem::create_directories(folder);
     std::filesystem::path data = folder / ("data-" + file.stem().string());
-    std::filesystem::remove_all(data);
+    StartData(data);
     inputFile = file;
     engine::AppOptions options = Options(seed, data);
     options.replayFile = file;
@@ -150,6 +146,13 @@ bool ToddlerRun::Replay(const std::filesystem::path& file) {
     while (failure.empty() && engine::Application::Frame()) failure = promises.Check(*world);
     reached = promises.reached();
     return Finish(world, promises, data);
+}
+
+void ToddlerRun::StartData(const std::filesystem::path& data) const {
+    std::filesystem::remove_all(data);
+    if (coins <= 0) return;
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "settings.json") << StartingSave();
 }
 
 std::string ToddlerRun::StartingSave() const { return "{\"current_coin\": " + std::to_string(coins) + "}"; }

@@ -40,7 +40,8 @@ struct ToddlerRun {
     bool Replay(const std::filesystem::path& file);
 
 private:
-    // The settings file the data folder starts with when `coins` > 0.
+    // An empty data folder, or one with the settings file holding `coins` when there are some.
+    void StartData(const std::filesystem::path& data) const;
     std::string StartingSave() const;
     // Ends the game and reads the save back; false when the run or the save failed.
     bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
