@@ -9,8 +9,10 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "GalleryContent.h"
@@ -156,9 +158,18 @@ TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
     screen->Click(At(kFirstCard));
     ASSERT_TRUE(WaitForSaved("Play_Time", 1, 15s)) << "tapping the card started no treatment";
     std::this_thread::sleep_for(4s);  // the tray slides in with the brush (1.8 s of game time, with room for a slow machine)
-    auto resting = screen->Grab();
-    ASSERT_TRUE(resting);
-    EXPECT_FALSE(PlayButtonShows(*resting)) << "the home screen still covers the room";
+    // The brush's glow pulses and the guide hand may pass over the tray: several looks at the resting
+    // tray, and every later look is compared with the closest of them.
+    std::vector<std::shared_ptr<Texture>> resting;
+    for (int i = 0; i < 8; ++i, std::this_thread::sleep_for(250ms))
+        if (auto picture = screen->Grab()) resting.push_back(picture);
+    ASSERT_FALSE(resting.empty());
+    EXPECT_FALSE(PlayButtonShows(*resting.front())) << "the home screen still covers the room";
+    auto fromResting = [&](const Texture& picture) {
+        double closest = std::numeric_limits<double>::max();
+        for (const auto& rest : resting) closest = std::min(closest, Difference(*rest, picture, kBrushOnTray, 60));
+        return closest;
+    };
 
     // Take the brush to the mouth: it leaves the tray while held and flies back when let go.
     auto brush = At(kBrushOnTray), mouth = At(kMouth);
@@ -171,14 +182,13 @@ TEST_F(GameWindowTest, HomeCardBrushBackConfirmAndHomeAgain) {
     auto held = screen->Grab();
     Mouse({"mouseup", "1"});
     ASSERT_TRUE(held);
-    double away = Difference(*resting, *held, kBrushOnTray, 60);
+    double away = fromResting(*held);
     EXPECT_GT(away, 20) << "the brush did not leave the tray";
-    // A loaded machine runs the flight slowly, and the guide hand may pass over the tray: the
-    // closest look within a few seconds counts.
+    // A loaded machine runs the flight slowly: the closest look within a few seconds counts.
     double returned = away;
     for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until && returned >= away / 2;) {
         std::this_thread::sleep_for(250ms);
-        if (auto back = screen->Grab()) returned = std::min(returned, Difference(*resting, *back, kBrushOnTray, 60));
+        if (auto back = screen->Grab()) returned = std::min(returned, fromResting(*back));
     }
     EXPECT_LT(returned, away / 2) << "the brush did not come back to the tray";
 
