@@ -21,24 +21,12 @@ namespace tools {
 namespace {
 constexpr size_t kStartupScene = 0, kGameScene = 1;
 
-// Every component of type T in the trees, active or not.
-template <class T>
-void FindAll(engine::Transform& t, std::vector<T*>& out) {
-    if (T* c = t.gameObject().GetComponent<T>()) out.push_back(c);
-    for (engine::Transform* child : t.children()) FindAll(*child, out);
-}
-
-template <class T>
-std::vector<T*> FindAll(const std::vector<engine::GameObject*>& roots) {
-    std::vector<T*> found;
-    for (engine::GameObject* root : roots) FindAll(root->transform(), found);
-    return found;
-}
-
 // Exactly one T in the scene; the message otherwise.
 template <class T>
 T* One(const std::vector<engine::GameObject*>& roots, const std::string& file, const char* why, std::vector<std::string>& errors) {
-    std::vector<T*> found = FindAll<T>(roots);
+    std::vector<T*> found;  // active or not
+    for (engine::GameObject* root : roots)
+        for (T* c : root->GetComponentsInChildren<T>(true)) found.push_back(c);
     if (found.size() == 1) return found.front();
     errors.push_back(file + ": (top): " + (found.empty() ? "no " : std::to_string(found.size()) + " ") +
                      std::string(T::StaticType().name) + (found.empty() ? " (" + std::string(why) + ")" : ", the game uses one"));
