@@ -11,37 +11,6 @@ namespace {
 // World art: the view's height in sprite pixels, at the baked density.
 constexpr int kBakedScreenHeight = static_cast<int>(2 * OrthoView::kDefaultSize * Sprite::kPixelsPerUnit *
                                                     Sprite::kTexelsPerPixel);
-
-// Half the size, rounded up; colour is averaged by alpha so that transparent pixels do not darken
-// edges. Plain pointer loops: this runs on megapixel pictures in debug builds too.
-std::vector<uint8_t> Halve(int& width, int& height, const std::vector<uint8_t>& rgba) {
-    const int w = (width + 1) / 2, h = (height + 1) / 2;
-    const size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    uint8_t* o = out.data();
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row0 = rgba.data() + static_cast<size_t>(2 * y) * stride;
-        const uint8_t* row1 = 2 * y + 1 < height ? row0 + stride : row0;
-        for (int x = 0; x < w; ++x, o += 4) {
-            const uint8_t* p[4] = {row0 + 8 * x, row1 + 8 * x, row0 + 8 * x, row1 + 8 * x};
-            if (2 * x + 1 < width) p[2] += 4, p[3] += 4;
-            unsigned a = 0, r = 0, g = 0, b = 0;
-            for (const uint8_t* q : p) {
-                a += q[3];
-                r += q[0] * unsigned{q[3]};
-                g += q[1] * unsigned{q[3]};
-                b += q[2] * unsigned{q[3]};
-            }
-            o[0] = static_cast<uint8_t>(a ? (r + a / 2) / a : 0);
-            o[1] = static_cast<uint8_t>(a ? (g + a / 2) / a : 0);
-            o[2] = static_cast<uint8_t>(a ? (b + a / 2) / a : 0);
-            o[3] = static_cast<uint8_t>((a + 2) / 4);
-        }
-    }
-    width = w;
-    height = h;
-    return out;
-}
 }  // namespace
 
 GraphicsDevice::~GraphicsDevice() { DropAllCopies(); }
@@ -67,11 +36,13 @@ void GraphicsDevice::DropDeadCopies() {
 }
 
 TextureHandle GraphicsDevice::MakeCopy(const Texture& texture) {
-    if (level_ == 0) return backend_.CreateTexture(texture.width(), texture.height(), texture.pixels().data());
-    int width = texture.width(), height = texture.height();
-    std::vector<uint8_t> pixels = Halve(width, height, texture.pixels());
-    for (int i = 1; i < level_ && width > 1 && height > 1; ++i) pixels = Halve(width, height, pixels);
-    return backend_.CreateTexture(width, height, pixels.data());
+    if (level_ == 0) {
+        const std::vector<uint8_t>& pixels = texture.pixels();
+        return pixels.empty() ? 0 : backend_.CreateTexture(texture.width(), texture.height(), pixels.data());
+    }
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels = texture.Halved(level_, width, height);
+    return pixels.empty() ? 0 : backend_.CreateTexture(width, height, pixels.data());
 }
 
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
@@ -79,7 +50,7 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     if (it != textures_.end()) return it->second.handle;
     DropDeadCopies();
     // A picture that can no longer be decoded has no pixels and draws as nothing.
-    TextureHandle handle = texture.pixels().empty() ? 0 : MakeCopy(texture);
+    TextureHandle handle = MakeCopy(texture);
     texture.ReleasePixels();
     // A failure is remembered too, so it is not retried every frame.
     textures_.emplace(texture.id(), Copy{handle, texture.lifetime()});

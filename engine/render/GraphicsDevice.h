@@ -34,7 +34,7 @@ private:
         std::weak_ptr<const void> texture;
     };
     TextureHandle HandleOf(const Texture& texture);
-    // The backend's copy at the current detail level.
+    // The backend's copy at the current detail level; 0 for a picture that no longer decodes.
     TextureHandle MakeCopy(const Texture& texture);
     // Frees the copies of destroyed textures; run when a texture is added, which is rare.
     void DropDeadCopies();

@@ -17,8 +17,8 @@ class Texture {
 public:
     // `rgba` holds width * height * 4 bytes, straight (not premultiplied) alpha.
     Texture(int width, int height, std::vector<uint8_t> rgba);
-    // The PNG `file`, whose header says it is `width` x `height`.
-    Texture(int width, int height, std::filesystem::path file);
+    // The PNG `file`, whose header says it is `width` x `height`, and whether it stores no alpha.
+    Texture(int width, int height, std::filesystem::path file, bool opaqueFile = false);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -26,7 +26,13 @@ public:
     int height() const { return height_; }
     // Decodes a file's picture if needed; empty when the file can no longer be decoded to its size.
     const std::vector<uint8_t>& pixels() const;
-    // Every pixel fully opaque: what it covers need not be drawn.
+    // The pixels halved `times` times, at least once (box filtered, colour averaged by alpha so that
+    // transparent pixels do not darken edges), with the size they end at. A file's picture is decoded
+    // straight into them and its full-size pixels freed at once. Empty, as pixels(), when it cannot
+    // be decoded.
+    std::vector<uint8_t> Halved(int times, int& width, int& height) const;
+    // Every pixel fully opaque: what it covers need not be drawn. Known from the header of a file
+    // without alpha; otherwise the picture is decoded once to find out, and not kept.
     bool opaque() const;
     // Frees the pixels of a picture that can be read again from its file; pixels made in memory stay.
     void ReleasePixels() const;

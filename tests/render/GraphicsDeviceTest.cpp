@@ -150,6 +150,45 @@ TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANew
     EXPECT_EQ(backend.made, 2) << "a picture that cannot be decoded any more draws as nothing";
 }
 
+// A picture stored without alpha is decoded to its three channels and halved from them.
+TEST(GraphicsDeviceTest, AnOpaqueFilePictureIsHalvedFromItsColoursAlone) {
+    auto file = std::filesystem::path(testing::TempDir()) / "opaque_picture.png";
+    std::string error;
+    ASSERT_TRUE(Png::Write(file, 2, 2, {0, 0, 0, 255, 40, 80, 120, 255, 200, 0, 0, 255, 0, 100, 0, 255}, error)) << error;
+    std::shared_ptr<Texture> picture = Png::Open(file, error);
+    ASSERT_TRUE(picture) << error;
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    DrawQuads(device, {picture.get()});
+    EXPECT_EQ(backend.lastSize, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(backend.lastPixels, (std::vector<uint8_t>{60, 45, 30, 255}));
+    std::filesystem::remove(file);
+}
+
+// Whether the topmost full-screen picture hides the rest is asked before anything is drawn: a
+// picture that had to be decoded to answer does not keep that decode while others are decoded.
+TEST(GraphicsDeviceTest, FindingOutWhetherAPictureIsOpaqueKeepsNoDecode) {
+    auto file = std::filesystem::path(testing::TempDir()) / "veil_picture.png";
+    auto write = [&](uint8_t red) {
+        std::string error;
+        ASSERT_TRUE(Png::Write(file, 1, 1, {red, 0, 0, 128}, error)) << error;
+    };
+    write(10);
+    std::string error;
+    std::shared_ptr<Texture> veil = Png::Open(file, error);
+    ASSERT_TRUE(veil) << error;
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    DrawList list;
+    list.AddRect(veil.get(), {0, 0}, {540, 960}, {});
+    device.Clear(list, {});
+    EXPECT_EQ(backend.clears, 1) << "a see-through veil hides nothing";
+    write(20);
+    device.Draw(list);
+    EXPECT_EQ(backend.lastPixels, (std::vector<uint8_t>{20, 0, 0, 128})) << "decoded again when drawn";
+    std::filesystem::remove(file);
+}
+
 TEST(GraphicsDeviceTest, APictureHiddenUnderAnOpaqueFullScreenOneIsNotDecoded) {
     // As above, the file changes under the texture: a copy from an early decode would show it.
     auto dir = std::filesystem::path(testing::TempDir());
