@@ -1,5 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SoundDefinition.h"
@@ -24,21 +26,30 @@ std::unique_ptr<AudioClip> AssetTraits<AudioClip>::Load(Resources&, const std::s
     return clip;
 }
 
-AudioClip::AudioClip(std::string clipName, std::vector<float> clipSamples, bool isLoopSafe)
+namespace {
+std::vector<int16_t> ToSteps(const std::vector<float>& samples) {
+    std::vector<int16_t> steps(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i)
+        steps[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) / AudioClip::kStep));
+    return steps;
+}
+}  // namespace
+
+AudioClip::AudioClip(std::string clipName, const std::vector<float>& clipSamples, bool isLoopSafe)
     : name(std::move(clipName)), loopSafe(isLoopSafe) {
-    SetSamples(std::move(clipSamples));
+    SetSamples(clipSamples);
 }
 
-const std::vector<float>& AudioClip::samples() const {
+const std::vector<int16_t>& AudioClip::samples() const {
     if (definition_) {
-        samples_ = Synth::Render(*definition_);
+        samples_ = ToSteps(Synth::Render(*definition_));
         definition_.reset();
     }
     return samples_;
 }
 
-void AudioClip::SetSamples(std::vector<float> samples) {
-    samples_ = std::move(samples);
+void AudioClip::SetSamples(const std::vector<float>& samples) {
+    samples_ = ToSteps(samples);
     definition_.reset();
     frames_ = samples_.size();
 }

@@ -2,7 +2,9 @@
 // A sound to play: mono samples at the mixer's rate. Clips are read from their definitions in
 // content/sounds/ the first time something names them ("sounds/brush"), and synthesized the first
 // time their samples are needed: a run nobody hears (headless) synthesizes nothing.
+// Samples are kept as 16-bit steps, half the memory of floats: a music loop is over a million of them.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +17,21 @@ struct SoundDefinition;
 
 struct AudioClip {
     static constexpr int kSampleRate = 44100;
+    // What one step of a stored sample is worth: full scale, -1..1, is 32767 steps either way.
+    static constexpr float kStep = 1.0f / 32767;
 
     AudioClip() = default;
     // A clip of samples made in code (tests, generated sounds).
-    AudioClip(std::string clipName, std::vector<float> clipSamples, bool isLoopSafe = false);
+    AudioClip(std::string clipName, const std::vector<float>& clipSamples, bool isLoopSafe = false);
 
     std::string name;       // content path, e.g. "sounds/brush"
     bool loopSafe = false;  // its end runs into its start without a click
 
-    // Mono, kSampleRate per second; a clip from a definition is synthesized on the first call.
-    const std::vector<float>& samples() const;
-    // Samples made in code (tests, generated sounds).
-    void SetSamples(std::vector<float> samples);
+    // Mono, kSampleRate per second, in kStep units; a clip from a definition is synthesized on the
+    // first call.
+    const std::vector<int16_t>& samples() const;
+    // Samples made in code (tests, generated sounds), -1..1: rounded to the nearest step, clamped.
+    void SetSamples(const std::vector<float>& samples);
     // Samples synthesized from `definition` when first asked for.
     void SetDefinition(std::shared_ptr<const SoundDefinition> definition);
     // The length in samples, known without synthesizing.
@@ -35,7 +40,7 @@ struct AudioClip {
 
 private:
     // Synthesis fills in what the definition promises, so it may happen behind a const clip.
-    mutable std::vector<float> samples_;
+    mutable std::vector<int16_t> samples_;
     mutable std::shared_ptr<const SoundDefinition> definition_;  // until synthesized
     size_t frames_ = 0;
 };

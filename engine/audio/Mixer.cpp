@@ -120,7 +120,7 @@ void Mixer::Mix(float* out, int frames) {
         if (!v.samples) continue;
         for (int i = 0; i < frames && v.id; ++i) {
             if (v.gain != v.target) v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
-            out[i] += v.samples[v.position] * v.gain;
+            out[i] += v.samples[v.position] * AudioClip::kStep * v.gain;
             Advance(v);
         }
     }

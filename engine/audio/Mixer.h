@@ -47,7 +47,7 @@ private:
     struct Voice {
         VoiceId id = 0;
         const AudioClip* clip = nullptr;
-        const float* samples = nullptr;  // null while nobody hears
+        const int16_t* samples = nullptr;  // null while nobody hears
         size_t length = 0;
         size_t position = 0;
         float gain = 0;    // what is applied now

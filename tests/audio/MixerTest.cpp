@@ -1,8 +1,14 @@
-// The mixer: voices add up, loud sums bend instead of wrapping, stops fade out, loops wrap around.
+// The mixer: voices add up, loud sums bend instead of wrapping, stops fade out, loops wrap around,
+// and stored 16-bit samples sound as synthesized within a step.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDefinition.h"
+#include "engine/audio/Synth.h"
 
 using engine::AudioClip;
 using engine::Mixer;
@@ -27,9 +33,30 @@ TEST(Mixer, SumsVoicesAtTheirVolumes) {
     AudioClip a = Constant(0.2f, 100), b = Constant(0.3f, 100);
     mixer.Play(a, 1.0f, false);
     mixer.Play(b, 0.5f, false);
-    EXPECT_FLOAT_EQ(Pull(mixer, 10)[5], 0.2f + 0.15f);
+    EXPECT_NEAR(Pull(mixer, 10)[5], 0.2f + 0.15f, AudioClip::kStep);
     mixer.SetMasterVolume(0.5f);
-    EXPECT_FLOAT_EQ(Pull(mixer, 10)[5], 0.5f * 0.35f);
+    EXPECT_NEAR(Pull(mixer, 10)[5], 0.5f * 0.35f, AudioClip::kStep);
+}
+
+// Clips keep their samples as 16-bit steps: what is heard is what was synthesized, within a step.
+TEST(Mixer, ASynthesizedLoopMixesToItsSamplesWithinAStep) {
+    engine::SoundDefinition def;
+    std::string error;
+    ASSERT_TRUE(engine::SoundDefinition::FromJson(
+        nlohmann::json::parse(R"({"loop": true, "tempo": 120, "volume": 0.7, "tracks": [{"notes": "C5 4 E5 8 r 8  G5 2."}]})"),
+        "sounds/tune.json", def, error))
+        << error;
+    const std::vector<float> synthesized = engine::Synth::Render(def);
+    AudioClip tune;
+    tune.SetDefinition(std::make_shared<const engine::SoundDefinition>(def));
+    Mixer mixer;
+    mixer.Play(tune, 1, true);
+    mixer.Play(tune, 0.5f, true);  // two voices: each step is scaled, not the sum rounded
+    const std::vector<float> heard = Pull(mixer, static_cast<int>(synthesized.size()));
+    float worst = 0;
+    for (size_t i = 0; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - Mixer::SoftClip(1.5f * synthesized[i])));
+    EXPECT_LE(worst, AudioClip::kStep);
+    EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.1f) << "the tune is heard at all";
 }
 
 TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {
@@ -53,14 +80,14 @@ TEST(Mixer, OneShotEndsLoopWraps) {
     engine::VoiceId once = mixer.Play(clip, 1, false);
     EXPECT_TRUE(mixer.IsPlaying(once));
     auto out = Pull(mixer, 5);
-    EXPECT_FLOAT_EQ(out[2], 0.3f);
+    EXPECT_NEAR(out[2], 0.3f, AudioClip::kStep);
     EXPECT_FLOAT_EQ(out[3], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(once));
 
     engine::VoiceId looping = mixer.Play(clip, 1, true);
     out = Pull(mixer, 7);
-    EXPECT_FLOAT_EQ(out[3], 0.1f);
-    EXPECT_FLOAT_EQ(out[6], 0.1f);
+    EXPECT_NEAR(out[3], 0.1f, AudioClip::kStep);
+    EXPECT_NEAR(out[6], 0.1f, AudioClip::kStep);
     EXPECT_TRUE(mixer.IsPlaying(looping));
 }
 

@@ -30,6 +30,13 @@ std::vector<std::string> DefinitionFiles() {
     return names;
 }
 
+// The clip's samples as the mixer hears them, -1..1.
+std::vector<float> Heard(const AudioClip* clip) {
+    std::vector<float> heard;
+    for (int16_t s : clip->samples()) heard.push_back(s * AudioClip::kStep);
+    return heard;
+}
+
 float Rms(const std::vector<float>& samples) {
     double sum = 0;
     for (float s : samples) sum += static_cast<double>(s) * s;
@@ -42,14 +49,15 @@ TEST_P(EveryDefinition, RendersCleanly) {
     std::string error;
     const AudioClip* clip = LoadShipped(GetParam(), &error);
     ASSERT_NE(clip, nullptr) << error;
-    EXPECT_LT(Peak(clip->samples()), 1.0f);
+    const std::vector<float> samples = Heard(clip);
+    EXPECT_LT(Peak(samples), 1.0f);
     if (clip->loopSafe) {
-        Seam seam = MeasureSeam(clip->samples());
+        Seam seam = MeasureSeam(samples);
         EXPECT_TRUE(seam.clean()) << "step " << seam.step << " (nearby " << seam.nearbyStep << "), bend " << seam.bend
                                   << " (nearby " << seam.nearbyBend << ")";
     } else {
-        EXPECT_LT(std::abs(clip->samples().front()), 0.01f);
-        EXPECT_LT(std::abs(clip->samples().back()), 0.01f);
+        EXPECT_LT(std::abs(samples.front()), 0.01f);
+        EXPECT_LT(std::abs(samples.back()), 0.01f);
     }
 }
 
@@ -110,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Sounds, NeededSound, testing::ValuesIn(kNeeded),
 TEST(ShippedSounds, MusicIsQuieterThanTheInstrumentLoops) {
     float quietestLoop = 1;
     for (const Needed& n : kNeeded)
-        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(LoadShipped(n.name)->samples()));
-    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(LoadShipped(music)->samples()), quietestLoop) << music;
+        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(Heard(LoadShipped(n.name))));
+    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(Heard(LoadShipped(music))), quietestLoop) << music;
 }
 
 // Not a check: DENTIST_SOUND_WAV_DIR=<folder> writes every sound there as WAV, to listen to them.
@@ -120,7 +128,7 @@ TEST(ShippedSounds, WritesWavFilesWhenAsked) {
     if (!dir) GTEST_SKIP() << "set DENTIST_SOUND_WAV_DIR to write the sounds as WAV files";
     std::filesystem::create_directories(dir);
     for (const std::string& name : DefinitionFiles())
-        EXPECT_TRUE(WriteWav(std::filesystem::path(dir) / (name + ".wav"), LoadShipped(name)->samples(), AudioClip::kSampleRate));
+        EXPECT_TRUE(WriteWav(std::filesystem::path(dir) / (name + ".wav"), Heard(LoadShipped(name)), AudioClip::kSampleRate));
 }
 
 }  // namespace
