@@ -27,9 +27,9 @@ void GraphicsDevice::DropAllCopies() {
     textures_.clear();
 }
 
-void GraphicsDevice::DropDeadCopies() {
+void GraphicsDevice::DropUnusedCopies() {
     std::erase_if(textures_, [this](const auto& entry) {
-        if (!entry.second.texture.expired()) return false;
+        if (!entry.second.texture.expired() && draws_ - entry.second.lastDrawn <= kIdleDraws) return false;
         if (entry.second.handle) backend_.DestroyTexture(entry.second.handle);
         return true;
     });
@@ -47,13 +47,16 @@ TextureHandle GraphicsDevice::MakeCopy(const Texture& texture) {
 
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     auto it = textures_.find(texture.id());
-    if (it != textures_.end()) return it->second.handle;
-    DropDeadCopies();
+    if (it != textures_.end()) {
+        it->second.lastDrawn = draws_;
+        return it->second.handle;
+    }
+    DropUnusedCopies();
     // A picture that can no longer be decoded has no pixels and draws as nothing.
     TextureHandle handle = MakeCopy(texture);
     texture.ReleasePixels();
     // A failure is remembered too, so it is not retried every frame.
-    textures_.emplace(texture.id(), Copy{handle, texture.lifetime()});
+    textures_.emplace(texture.id(), Copy{handle, texture.lifetime(), draws_});
     return handle;
 }
 
@@ -69,6 +72,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
         level_ = level;
     }
+    ++draws_;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
     DrawPosition start =

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
-// backend copy the first time it is drawn and dropping the copies of textures that are gone.
+// backend copy the first time it is drawn and dropping the copies of textures that are gone, or not
+// drawn for a while (a finished screen's pictures), when a new copy is made. A picture drawn again
+// after that is copied again.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
 // Once a copy is made, the texture frees its own pixels if it can decode them again.
 // Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
@@ -27,22 +29,27 @@ public:
 
     // How many times copies are halved for a play area `height` pixels high.
     static int DetailLevel(int height);
+    // Copies left out of more draws in a row than this (about two seconds) go when the next one is made.
+    static constexpr uint64_t kIdleDraws = 120;
 
 private:
     struct Copy {
         TextureHandle handle;
         std::weak_ptr<const void> texture;
+        uint64_t lastDrawn;  // the draw that last used it
     };
     TextureHandle HandleOf(const Texture& texture);
     // The backend's copy at the current detail level; 0 for a picture that no longer decodes.
     TextureHandle MakeCopy(const Texture& texture);
-    // Frees the copies of destroyed textures; run when a texture is added, which is rare.
-    void DropDeadCopies();
+    // Frees the copies of destroyed textures and of those idle for kIdleDraws; run when a texture is
+    // added, which is rare.
+    void DropUnusedCopies();
     void DropAllCopies();
 
     RenderBackend& backend_;
     std::unordered_map<uint64_t, Copy> textures_;
     int level_ = 0;
+    uint64_t draws_ = 0;
 };
 
 }  // namespace engine

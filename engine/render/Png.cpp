@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 // libstb carries the implementations; only the declarations are included here.
@@ -9,10 +10,13 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/data/Resources.h"
+#include "engine/render/BoxFilter.h"
 
 namespace engine {
 
 namespace {
+constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
 uint32_t BigEndian32(const uint8_t* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
@@ -20,7 +24,6 @@ uint32_t BigEndian32(const uint8_t* p) {
 // Walks the chunks in front of the pixel data: true when the colour type has no alpha channel
 // (grey, RGB, palette) and no tRNS chunk marks a colour or palette entry as transparent.
 bool HeaderRulesOutAlpha(FILE* in) {
-    constexpr std::array<uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::array<uint8_t, 8> bytes{};
     if (std::fread(bytes.data(), 1, 8, in) != 8 || bytes != kSignature) return false;
     bool noAlphaChannel = false;
@@ -41,22 +44,140 @@ bool HeaderRulesOutAlpha(FILE* in) {
     }
     return false;
 }
-}  // namespace
 
-Png::Buffer Png::Decode(const std::filesystem::path& file, int channels, int& width, int& height, std::string& error) {
-    std::string bytes;
-    if (!ReadTextFile(file, bytes)) return error = "missing file", Buffer(nullptr, &stbi_image_free);
+using StbPixels = std::unique_ptr<uint8_t, void (*)(void*)>;
+
+StbPixels DecodeWhole(const std::string& bytes, int& width, int& height, std::string& error) {
     int stored = 0;
-    Buffer pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                        &width, &height, &stored, channels),
-                  &stbi_image_free);
+    StbPixels pixels(stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                           &width, &height, &stored, 4),
+                     &stbi_image_free);
     if (!pixels) error = std::string("not a PNG picture (") + stbi_failure_reason() + ")";
     return pixels;
 }
 
+// An 8-bit, non-interlaced RGB or RGBA file, as the art bake writes them: its header and its
+// compressed rows, gathered from the IDAT chunks.
+struct PlainPng {
+    int width = 0, height = 0, channels = 0;
+    std::string compressed;
+};
+
+// False for any other kind of file (stb_image decodes those whole).
+bool ReadPlain(const std::string& bytes, PlainPng& png) {
+    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (bytes.size() < 8 || std::memcmp(p, kSignature.data(), 8) != 0) return false;
+    for (size_t at = 8; at + 12 <= bytes.size();) {
+        const uint32_t length = BigEndian32(p + at);
+        if (length > bytes.size() - at - 12) return false;
+        const uint8_t* data = p + at + 8;
+        const char* type = reinterpret_cast<const char*>(p + at + 4);
+        if (std::memcmp(type, "IHDR", 4) == 0) {
+            if (length != 13) return false;
+            const uint32_t width = BigEndian32(data), height = BigEndian32(data + 4);
+            const uint8_t depth = data[8], colourType = data[9], interlace = data[12];
+            // Unpacked rows must fit the decoder's int sizes; larger pictures are left to stb_image.
+            if (width == 0 || height == 0 || uint64_t{height} * (uint64_t{width} * 4 + 1) > (1u << 30) || depth != 8 ||
+                interlace != 0 || (colourType != 2 && colourType != 6))
+                return false;
+            png.width = static_cast<int>(width);
+            png.height = static_cast<int>(height);
+            png.channels = colourType == 2 ? 3 : 4;
+        } else if (std::memcmp(type, "tRNS", 4) == 0) {
+            return false;
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            png.compressed.append(reinterpret_cast<const char*>(data), length);
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        at += 12 + length;
+    }
+    return png.channels != 0 && !png.compressed.empty();
+}
+
+uint8_t Paeth(int a, int b, int c) {
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
+}
+
+// Undoes a row's filter in place (its first byte names the filter); `prior` is the row above,
+// already unfiltered (zeros above the top row). Plain loops: debug builds decode megapixel art too.
+bool Unfilter(uint8_t* row, const uint8_t* prior, size_t stride, size_t bpp) {
+    uint8_t* x = row + 1;
+    switch (row[0]) {
+        case 0:
+            return true;
+        case 1:
+            for (size_t i = bpp; i < stride; ++i) x[i] = static_cast<uint8_t>(x[i] + x[i - bpp]);
+            return true;
+        case 2:
+            for (size_t i = 0; i < stride; ++i) x[i] = static_cast<uint8_t>(x[i] + prior[i]);
+            return true;
+        case 3:
+            for (size_t i = 0; i < bpp; ++i) x[i] = static_cast<uint8_t>(x[i] + prior[i] / 2);
+            for (size_t i = bpp; i < stride; ++i) x[i] = static_cast<uint8_t>(x[i] + (x[i - bpp] + prior[i]) / 2);
+            return true;
+        case 4:
+            for (size_t i = 0; i < bpp; ++i) x[i] = static_cast<uint8_t>(x[i] + prior[i]);
+            for (size_t i = bpp; i < stride; ++i) x[i] = static_cast<uint8_t>(x[i] + Paeth(x[i - bpp], prior[i], prior[i - bpp]));
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Unpacks the rows and halves them pair by pair; the unpacked rows go before the result is kept.
+std::vector<uint8_t> HalvePlain(PlainPng& png, std::string& error) {
+    const size_t stride = static_cast<size_t>(png.width) * static_cast<size_t>(png.channels);
+    const size_t rawSize = static_cast<size_t>(png.height) * (stride + 1);
+    int unpacked = 0;
+    StbPixels raw(reinterpret_cast<uint8_t*>(stbi_zlib_decode_malloc_guesssize_headerflag(
+                      png.compressed.data(), static_cast<int>(png.compressed.size()), static_cast<int>(rawSize), &unpacked, 1)),
+                  &std::free);
+    png.compressed.clear();
+    png.compressed.shrink_to_fit();
+    if (!raw || static_cast<size_t>(unpacked) < rawSize) return error = "not a PNG picture (corrupt pixel data)", std::vector<uint8_t>{};
+    const int width = (png.width + 1) / 2, height = (png.height + 1) / 2;
+    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const std::vector<uint8_t> zeros(stride, 0);
+    const uint8_t* prior = zeros.data();
+    for (int y = 0; y < png.height; ++y) {
+        uint8_t* row = raw.get() + static_cast<size_t>(y) * (stride + 1);
+        if (!Unfilter(row, prior, stride, static_cast<size_t>(png.channels)))
+            return error = "not a PNG picture (bad row filter)", std::vector<uint8_t>{};
+        prior = row + 1;
+        // Each pair of rows, or an odd last row on its own, makes one row of the result.
+        if (y % 2 == 1 || y == png.height - 1) {
+            const uint8_t* upper = y % 2 == 1 ? prior - (stride + 1) : prior;
+            BoxFilter::HalveRows(upper, prior, png.width, png.channels, out.data() + static_cast<size_t>(y / 2) * static_cast<size_t>(width) * 4);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<uint8_t> Png::ReadHalved(const std::filesystem::path& file, int& width, int& height, std::string& error) {
+    std::string bytes;
+    if (!ReadTextFile(file, bytes)) return error = "missing file", std::vector<uint8_t>{};
+    PlainPng png;
+    if (ReadPlain(bytes, png)) {
+        bytes.clear();
+        bytes.shrink_to_fit();
+        width = png.width;
+        height = png.height;
+        return HalvePlain(png, error);
+    }
+    StbPixels rgba = DecodeWhole(bytes, width, height, error);
+    if (!rgba) return {};
+    int halvedWidth = width, halvedHeight = height;
+    return BoxFilter::Halve(halvedWidth, halvedHeight, rgba.get(), 4);
+}
+
 bool Png::ReadPixels(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& rgba,
                      std::string& error) {
-    Buffer pixels = Decode(file, 4, width, height, error);
+    std::string bytes;
+    if (!ReadTextFile(file, bytes)) return error = "missing file", false;
+    StbPixels pixels = DecodeWhole(bytes, width, height, error);
     if (!pixels) return false;
     rgba.assign(pixels.get(), pixels.get() + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     return true;

@@ -12,9 +12,6 @@ namespace engine {
 
 class Png {
 public:
-    // Decoded pixels as stb_image hands them over, freed the way it allocates them.
-    using Buffer = std::unique_ptr<uint8_t, void (*)(void*)>;
-
     // The picture as an RGBA texture, decoded now; null with `error` set to the reason ("missing
     // file", "not a PNG picture").
     static std::shared_ptr<Texture> Read(const std::filesystem::path& file, std::string& error);
@@ -25,9 +22,12 @@ public:
     // Decodes the whole picture into RGBA rows, top row first; false with `error` set.
     static bool ReadPixels(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& rgba,
                            std::string& error);
-    // Decodes the whole picture into rows of `channels` (3: RGB, alpha dropped; 4: RGBA) without a
-    // copy; null with `error` set.
-    static Buffer Decode(const std::filesystem::path& file, int channels, int& width, int& height, std::string& error);
+    // The picture halved once (BoxFilter) into RGBA rows, (width + 1) / 2 by (height + 1) / 2, with
+    // `width` and `height` set to the file's own size. 8-bit RGB and RGBA files, which the art bake
+    // writes, are unpacked and halved row by row: the only full-size pixels ever held are the file's
+    // own unpacked rows. Empty with `error` set.
+    static std::vector<uint8_t> ReadHalved(const std::filesystem::path& file, int& width, int& height,
+                                           std::string& error);
     // Writes RGBA rows, top row first, leaving the alpha channel out when every pixel is opaque;
     // false with `error` set.
     static bool Write(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,

@@ -1,6 +1,6 @@
 // What reaches the backend: texture copies made on first draw, once, and dropped after the texture
-// is gone; pictures decoded from their files only then; one call per batch; no frame at all while
-// the picture stays the same.
+// is gone or left undrawn for a while; pictures decoded from their files only then; one call per
+// batch; no frame at all while the picture stays the same.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -228,6 +228,23 @@ TEST(GraphicsDeviceTest, CopiesOfDestroyedTexturesAreDroppedAndAllGoWithTheDevic
         EXPECT_EQ(backend.live, (std::set<int>{2}));
     }
     EXPECT_TRUE(backend.live.empty());
+}
+
+// A finished screen's pictures leave the driver's memory once the next screen brings its own.
+TEST(GraphicsDeviceTest, CopiesLeftUndrawnForAWhileGoWhenANewOneIsMade) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    auto finished = Pixel(), shown = Pixel(), next = Pixel();
+    DrawQuads(device, {finished.get(), shown.get()});
+    for (uint64_t i = 1; i < GraphicsDevice::kIdleDraws; ++i) DrawQuads(device, {shown.get()});
+    DrawQuads(device, {shown.get(), next.get()});
+    EXPECT_EQ(backend.live, (std::set<int>{1, 2, 3})) << "left out of kIdleDraws draws: kept";
+    DrawQuads(device, {shown.get()});
+    auto another = Pixel();
+    DrawQuads(device, {shown.get(), another.get()});
+    EXPECT_EQ(backend.live, (std::set<int>{2, 3, 4}));
+    DrawQuads(device, {finished.get()});
+    EXPECT_EQ(backend.made, 5) << "drawn again, copied again";
 }
 
 TEST(GraphicsDeviceTest, AnUnchangedPictureIsNotDrawnAgain) {

@@ -1,10 +1,13 @@
-// PNG headers: a picture whose file stores no alpha is known to be opaque before it is decoded, and
-// the header never claims that of a picture with see-through pixels.
+// PNG files: a picture whose file stores no alpha is known to be opaque before it is decoded, and
+// the header never claims that of a picture with see-through pixels; pictures halved row by row as
+// they are unpacked come out as the whole picture halved.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stb/stb_image_write.h>
 
+#include "engine/render/BoxFilter.h"
 #include "engine/render/Png.h"
 
 namespace engine {
@@ -47,6 +50,41 @@ TEST(PngTest, OpacityFromTheHeaderAgreesWithThePixels) {
         std::filesystem::remove(file);
         EXPECT_EQ(unread->opaque(), c.knownFromHeader) << c.picture;
     }
+}
+
+// Every row filter a PNG writer may choose, on pictures with and without alpha and an odd last row
+// and column; other kinds of file (here a transparent colour) are decoded whole, then halved.
+TEST(PngTest, APictureHalvedAsItIsUnpackedIsTheWholePictureHalved) {
+    const auto file = std::filesystem::path(testing::TempDir()) / "halved_picture.png";
+    // Noise, so that every filter meets every case; big enough that a slip of one in the unpacked
+    // bytes shows through the averaging.
+    const int width = 33, height = 17;
+    for (uint8_t alphaFloor : {uint8_t{255}, uint8_t{0}}) {
+        std::vector<uint8_t> rgba;
+        uint32_t noise = 12345;
+        for (int i = 0; i < width * height * 4; ++i) rgba.push_back(static_cast<uint8_t>((noise = noise * 1664525u + 1013904223u) >> 24));
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = std::max(rgba[i], alphaFloor);
+        for (int filter = 0; filter <= 4; ++filter) {
+            stbi_write_force_png_filter = filter;
+            std::string error;
+            ASSERT_TRUE(Png::Write(file, width, height, rgba, error)) << error;
+            int w = 0, h = 0, expectedWidth = width, expectedHeight = height;
+            const std::vector<uint8_t> halved = Png::ReadHalved(file, w, h, error);
+            EXPECT_EQ(std::make_pair(w, h), std::make_pair(width, height));
+            EXPECT_EQ(halved, BoxFilter::Halve(expectedWidth, expectedHeight, rgba.data(), 4))
+                << "filter " << filter << (alphaFloor == 255 ? ", opaque" : ", see-through");
+        }
+    }
+    stbi_write_force_png_filter = -1;
+
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(kRgbWithTransparentRed.data()), static_cast<std::streamsize>(kRgbWithTransparentRed.size()));
+    std::string error;
+    int w = 0, h = 0, expectedWidth = 2, expectedHeight = 1;
+    const std::vector<uint8_t> halved = Png::ReadHalved(file, w, h, error);
+    const std::vector<uint8_t> whole = {255, 0, 0, 0, 0, 0, 255, 255};
+    EXPECT_EQ(halved, BoxFilter::Halve(expectedWidth, expectedHeight, whole.data(), 4));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
