@@ -19,7 +19,7 @@ endforeach()
 
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-add_compile_definitions(SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY DENTIST_NO_THREADS)
+add_compile_definitions(SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY DENTIST_NO_THREADS DENTIST_NO_ZLIB)
 
 file(GLOB box2d_srcs ${DENTIST_BOX2D_SOURCE}/src/collision/*.cpp ${DENTIST_BOX2D_SOURCE}/src/common/*.cpp)
 add_library(box2d_collision STATIC ${box2d_srcs})

@@ -9,6 +9,10 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#ifndef DENTIST_NO_ZLIB
+#include <zlib.h>
+#endif
+
 #include "engine/data/Resources.h"
 #include "engine/render/BoxFilter.h"
 
@@ -126,31 +130,81 @@ bool Unfilter(uint8_t* row, const uint8_t* prior, size_t stride, size_t bpp) {
     }
 }
 
-// Unpacks the rows and halves them pair by pair; the unpacked rows go before the result is kept.
-std::vector<uint8_t> HalvePlain(PlainPng& png, std::string& error) {
+// The unpacked rows of a plain PNG, one at a time: inflated as they are asked for where zlib is at
+// hand (the desktop), else unpacked whole by stb_image first (the browser build, DENTIST_NO_ZLIB).
+class RowReader {
+public:
+    RowReader(const std::string& compressed, size_t unpackedSize) {
+#ifdef DENTIST_NO_ZLIB
+        int unpacked = 0;
+        raw_.reset(reinterpret_cast<uint8_t*>(stbi_zlib_decode_malloc_guesssize_headerflag(
+            compressed.data(), static_cast<int>(compressed.size()), static_cast<int>(unpackedSize), &unpacked, 1)));
+        left_ = raw_ ? static_cast<size_t>(unpacked) : 0;
+#else
+        (void)unpackedSize;
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+        stream_.avail_in = static_cast<uInt>(compressed.size());
+        open_ = inflateInit(&stream_) == Z_OK;
+#endif
+    }
+    ~RowReader() {
+#ifndef DENTIST_NO_ZLIB
+        if (open_) inflateEnd(&stream_);
+#endif
+    }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // The next `size` bytes; false once the data runs out or is corrupt.
+    bool Next(uint8_t* row, size_t size) {
+#ifdef DENTIST_NO_ZLIB
+        if (left_ < size) return false;
+        std::memcpy(row, raw_.get() + at_, size);
+        at_ += size;
+        left_ -= size;
+        return true;
+#else
+        if (!open_) return false;
+        stream_.next_out = row;
+        stream_.avail_out = static_cast<uInt>(size);
+        while (stream_.avail_out > 0) {
+            const int status = inflate(&stream_, Z_NO_FLUSH);
+            if (status == Z_STREAM_END) return stream_.avail_out == 0;
+            if (status != Z_OK) return false;
+        }
+        return true;
+#endif
+    }
+
+private:
+#ifdef DENTIST_NO_ZLIB
+    StbPixels raw_{nullptr, &std::free};
+    size_t at_ = 0, left_ = 0;
+#else
+    z_stream stream_{};
+    bool open_ = false;
+#endif
+};
+
+// Unpacks the rows and halves them pair by pair: two unpacked rows are held at a time.
+std::vector<uint8_t> HalvePlain(const PlainPng& png, std::string& error) {
     const size_t stride = static_cast<size_t>(png.width) * static_cast<size_t>(png.channels);
-    const size_t rawSize = static_cast<size_t>(png.height) * (stride + 1);
-    int unpacked = 0;
-    StbPixels raw(reinterpret_cast<uint8_t*>(stbi_zlib_decode_malloc_guesssize_headerflag(
-                      png.compressed.data(), static_cast<int>(png.compressed.size()), static_cast<int>(rawSize), &unpacked, 1)),
-                  &std::free);
-    png.compressed.clear();
-    png.compressed.shrink_to_fit();
-    if (!raw || static_cast<size_t>(unpacked) < rawSize) return error = "not a PNG picture (corrupt pixel data)", std::vector<uint8_t>{};
+    RowReader rows(png.compressed, static_cast<size_t>(png.height) * (stride + 1));
     const int width = (png.width + 1) / 2, height = (png.height + 1) / 2;
     std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    std::vector<uint8_t> pair(2 * (stride + 1));
     const std::vector<uint8_t> zeros(stride, 0);
     const uint8_t* prior = zeros.data();
     for (int y = 0; y < png.height; ++y) {
-        uint8_t* row = raw.get() + static_cast<size_t>(y) * (stride + 1);
+        uint8_t* row = pair.data() + static_cast<size_t>(y % 2) * (stride + 1);
+        if (!rows.Next(row, stride + 1)) return error = "not a PNG picture (corrupt pixel data)", std::vector<uint8_t>{};
         if (!Unfilter(row, prior, stride, static_cast<size_t>(png.channels)))
             return error = "not a PNG picture (bad row filter)", std::vector<uint8_t>{};
         prior = row + 1;
         // Each pair of rows, or an odd last row on its own, makes one row of the result.
-        if (y % 2 == 1 || y == png.height - 1) {
-            const uint8_t* upper = y % 2 == 1 ? prior - (stride + 1) : prior;
-            BoxFilter::HalveRows(upper, prior, png.width, png.channels, out.data() + static_cast<size_t>(y / 2) * static_cast<size_t>(width) * 4);
-        }
+        if (y % 2 == 1 || y == png.height - 1)
+            BoxFilter::HalveRows(y % 2 == 1 ? pair.data() + 1 : prior, prior, png.width, png.channels,
+                                 out.data() + static_cast<size_t>(y / 2) * static_cast<size_t>(width) * 4);
     }
     return out;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// PNG files in and out, through stb_image and stb_image_write.
+// PNG files in and out, through stb_image and stb_image_write; zlib unpacks plain files row by row.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
