@@ -26,6 +26,9 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba) : width_(widt
     SetPixels(std::move(rgba));
 }
 
+Texture::Texture(int width, int height, std::function<std::vector<uint8_t>()> make)
+    : width_(width), height_(height), make_(std::move(make)), id_(g_nextId++) {}
+
 Texture::Texture(int width, int height, std::filesystem::path file, bool opaqueFile)
     : width_(width), height_(height), file_(std::move(file)), id_(g_nextId++) {
     if (opaqueFile) opaque_ = true;
@@ -40,7 +43,11 @@ void Texture::SetPixels(std::vector<uint8_t> rgba) const {
 }
 
 const std::vector<uint8_t>& Texture::pixels() const {
-    if (!pixels_.empty() || file_.empty()) return pixels_;
+    if (!pixels_.empty() || !Remakeable()) return pixels_;
+    if (make_) {
+        SetPixels(make_());
+        return pixels_;
+    }
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     std::string error;
@@ -57,9 +64,12 @@ std::vector<uint8_t> Texture::Halved(int times, int& width, int& height) const {
     width = width_;
     height = height_;
     std::vector<uint8_t> halved;
-    if (!pixels_.empty() || file_.empty()) {
-        if (!pixels_.empty()) halved = BoxFilter::Halve(width, height, pixels_.data(), 4);
-    } else {
+    if (!pixels_.empty()) {
+        halved = BoxFilter::Halve(width, height, pixels_.data(), 4);
+    } else if (make_) {
+        const std::vector<uint8_t> made = make_();
+        halved = BoxFilter::Halve(width, height, made.data(), 4);
+    } else if (!file_.empty()) {
         std::string error;
         halved = Png::ReadHalved(file_, width, height, error);
         if (!DecodedAtSize(file_, !halved.empty(), error, width, height, width_, height_)) {
@@ -83,7 +93,7 @@ bool Texture::opaque() const {
 }
 
 void Texture::ReleasePixels() const {
-    if (file_.empty()) return;
+    if (!Remakeable()) return;
     pixels_.clear();
     pixels_.shrink_to_fit();
 }

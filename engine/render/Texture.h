@@ -4,9 +4,11 @@
 // must show new pixels (a grown glyph atlas) is replaced by a new one.
 // A picture from a PNG file knows its size from the file's header and decodes its pixels only when
 // they are first asked for; once the backend holds its copy they are freed, and decoded again if a
-// new copy is ever needed (a resized window). A run that draws nothing decodes nothing.
+// new copy is ever needed (a resized window). A run that draws nothing decodes nothing. Pixels made
+// by a function (a glyph atlas from its coverage) are made and freed the same way.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,6 +19,8 @@ class Texture {
 public:
     // `rgba` holds width * height * 4 bytes, straight (not premultiplied) alpha.
     Texture(int width, int height, std::vector<uint8_t> rgba);
+    // Pixels that `make` returns, width * height * 4 bytes, the same each time it is called.
+    Texture(int width, int height, std::function<std::vector<uint8_t>()> make);
     // The PNG `file`, whose header says it is `width` x `height`, and whether it stores no alpha.
     Texture(int width, int height, std::filesystem::path file, bool opaqueFile = false);
     Texture(const Texture&) = delete;
@@ -34,7 +38,8 @@ public:
     // Every pixel fully opaque: what it covers need not be drawn. Known from the header of a file
     // without alpha; otherwise the picture is decoded once to find out, and not kept.
     bool opaque() const;
-    // Frees the pixels of a picture that can be read again from its file; pixels made in memory stay.
+    // Frees the pixels of a picture that can be read again from its file or made again; pixels given
+    // to the texture stay.
     void ReleasePixels() const;
     // Unique for the run, so a backend can key its copies even after this texture is gone.
     uint64_t id() const { return id_; }
@@ -43,10 +48,12 @@ public:
 
 private:
     void SetPixels(std::vector<uint8_t> rgba) const;
+    bool Remakeable() const { return !file_.empty() || make_; }
 
     int width_;
     int height_;
     std::filesystem::path file_;
+    std::function<std::vector<uint8_t>()> make_;
     // Decoding is a cache of what the file holds, so it may happen behind a const texture.
     mutable std::vector<uint8_t> pixels_;
     mutable std::optional<bool> opaque_;

@@ -74,9 +74,14 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(const FontFace& face, int glyphIndex) {
 
 const Texture& GlyphAtlas::texture() {
     if (!texture_) {
-        std::vector<uint8_t> rgba(coverage_.size() * 4, 255);
-        for (size_t i = 0; i < coverage_.size(); ++i) rgba[i * 4 + 3] = coverage_[i];
-        texture_ = std::make_unique<Texture>(width_, height_, std::move(rgba));
+        // The glyphs so far, a quarter of the size of the pixels they make: those are made only while
+        // the backend copies them.
+        auto coverage = std::make_shared<const std::vector<uint8_t>>(coverage_);
+        texture_ = std::make_unique<Texture>(width_, height_, [coverage] {
+            std::vector<uint8_t> rgba(coverage->size() * 4, 255);
+            for (size_t i = 0; i < coverage->size(); ++i) rgba[i * 4 + 3] = (*coverage)[i];
+            return rgba;
+        });
     }
     return *texture_;
 }

@@ -189,6 +189,26 @@ TEST(GraphicsDeviceTest, FindingOutWhetherAPictureIsOpaqueKeepsNoDecode) {
     std::filesystem::remove(file);
 }
 
+// A glyph atlas makes its pixels from its coverage: they are made for each copy and not kept.
+TEST(GraphicsDeviceTest, PixelsMadeByAFunctionAreMadeForEachCopyAndNotKept) {
+    int made = 0;
+    Texture atlas(2, 2, [&made] {
+        ++made;
+        return std::vector<uint8_t>(16, 255);
+    });
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    DrawQuads(device, {&atlas});
+    DrawQuads(device, {&atlas});
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(backend.lastPixels.size(), 16u);
+    backend.playHeight = 960;  // a resized window needs a new copy
+    DrawQuads(device, {&atlas});
+    EXPECT_EQ(made, 2) << "made again, not kept since the first copy";
+    EXPECT_EQ(backend.lastPixels, (std::vector<uint8_t>{255, 255, 255, 255}));
+}
+
 TEST(GraphicsDeviceTest, APictureHiddenUnderAnOpaqueFullScreenOneIsNotDecoded) {
     // As above, the file changes under the texture: a copy from an early decode would show it.
     auto dir = std::filesystem::path(testing::TempDir());
