@@ -29,34 +29,42 @@ void GraphicsDevice::DropAllCopies() {
 
 void GraphicsDevice::DropUnusedCopies() {
     std::erase_if(textures_, [this](const auto& entry) {
-        if (!entry.second.texture.expired() && draws_ - entry.second.lastDrawn <= kIdleDraws) return false;
+        const Copy& copy = entry.second;
+        const bool idle = copy.lastDrawn != draws_ && (draws_ - copy.lastDrawn > kIdleDraws || copy.bytes >= kBigCopyBytes);
+        if (!copy.texture.expired() && !idle) return false;
         if (entry.second.handle) backend_.DestroyTexture(entry.second.handle);
         return true;
     });
 }
 
-TextureHandle GraphicsDevice::MakeCopy(const Texture& texture) {
+TextureHandle GraphicsDevice::MakeCopy(const Texture& texture, size_t& bytes) {
     if (level_ == 0) {
         const std::vector<uint8_t>& pixels = texture.pixels();
+        bytes = pixels.size();
         return pixels.empty() ? 0 : backend_.CreateTexture(texture.width(), texture.height(), pixels.data());
     }
     int width = 0, height = 0;
     std::vector<uint8_t> pixels = texture.Halved(level_, width, height);
+    bytes = pixels.size();
     return pixels.empty() ? 0 : backend_.CreateTexture(width, height, pixels.data());
+}
+
+void GraphicsDevice::MarkDrawn(const DrawList& list, size_t firstVisible) {
+    for (size_t b = firstVisible; b < list.batches().size(); ++b)
+        if (const Texture* texture = list.batches()[b].texture)
+            if (auto it = textures_.find(texture->id()); it != textures_.end()) it->second.lastDrawn = draws_;
 }
 
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     auto it = textures_.find(texture.id());
-    if (it != textures_.end()) {
-        it->second.lastDrawn = draws_;
-        return it->second.handle;
-    }
+    if (it != textures_.end()) return it->second.handle;
     DropUnusedCopies();
     // A picture that can no longer be decoded has no pixels and draws as nothing.
-    TextureHandle handle = MakeCopy(texture);
+    size_t bytes = 0;
+    TextureHandle handle = MakeCopy(texture, bytes);
     texture.ReleasePixels();
     // A failure is remembered too, so it is not retried every frame.
-    textures_.emplace(texture.id(), Copy{handle, texture.lifetime(), draws_});
+    textures_.emplace(texture.id(), Copy{handle, texture.lifetime(), draws_, bytes});
     return handle;
 }
 
@@ -77,6 +85,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
     const auto& indices = list.indices();
     DrawPosition start =
         list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())).value_or(DrawPosition{});
+    MarkDrawn(list, start.batch);
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const DrawBatch& batch = list.batches()[b];
         int skipped = b == start.batch ? start.index : 0;

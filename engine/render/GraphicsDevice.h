@@ -1,12 +1,14 @@
 #pragma once
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
-// backend copy the first time it is drawn and dropping the copies of textures that are gone, or not
-// drawn for a while (a finished screen's pictures), when a new copy is made. A picture drawn again
-// after that is copied again.
+// backend copy the first time it is drawn and dropping, when a new copy is made, the copies of
+// textures that are gone or not drawn for a while (a finished screen's pictures), and big ones left
+// out of the frame at once (a screen change must not hold two screens' backdrops). A picture drawn
+// again after that is copied again.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
 // Once a copy is made, the texture frees its own pixels if it can decode them again.
 // Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
 // filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -31,18 +33,25 @@ public:
     static int DetailLevel(int height);
     // Copies left out of more draws in a row than this (about two seconds) go when the next one is made.
     static constexpr uint64_t kIdleDraws = 120;
+    // Copies of this many bytes or more (a backdrop, a face) go as soon as a frame that makes a new
+    // copy leaves them out.
+    static constexpr size_t kBigCopyBytes = 512 * 1024;
 
 private:
     struct Copy {
         TextureHandle handle;
         std::weak_ptr<const void> texture;
-        uint64_t lastDrawn;  // the draw that last used it
+        uint64_t lastDrawn;  // the draw whose list last held it
+        size_t bytes;
     };
     TextureHandle HandleOf(const Texture& texture);
-    // The backend's copy at the current detail level; 0 for a picture that no longer decodes.
-    TextureHandle MakeCopy(const Texture& texture);
-    // Frees the copies of destroyed textures and of those idle for kIdleDraws; run when a texture is
-    // added, which is rare.
+    // The backend's copy at the current detail level, and its size; 0 for a picture that no longer decodes.
+    TextureHandle MakeCopy(const Texture& texture, size_t& bytes);
+    // Notes the draw in the copies of the textures drawn from batch `firstVisible` on; what an opaque
+    // full-screen picture hides (the screen being left) counts as left out.
+    void MarkDrawn(const DrawList& list, size_t firstVisible);
+    // Frees the copies of destroyed textures and of idle ones (kIdleDraws, kBigCopyBytes); run when
+    // a texture is added, which is rare.
     void DropUnusedCopies();
     void DropAllCopies();
 
