@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/data/Resources.h"
 #include "engine/data/SettingsStore.h"
@@ -43,6 +46,12 @@ std::string IsFileOrAbsent(std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures being decoded and the driver's texture copies come and go in blocks of megabytes: a
+    // fixed threshold keeps every block from 128 KiB up in its own mapping, handed back when freed,
+    // instead of glibc raising the threshold and leaving the freed blocks as holes in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     CLI::App cli{"A dentist game for young children."};
     engine::AppOptions options;
     options.headless = false;
