@@ -28,11 +28,18 @@ void GraphicsDevice::DropAllCopies() {
 }
 
 void GraphicsDevice::DropUnusedCopies() {
-    std::erase_if(textures_, [this](const auto& entry) {
+    auto leftOut = [this](const Copy& copy) { return copy.lastDrawn != draws_; };
+    // A big copy left out of the frame means the screen changed: the old screen's pictures all go.
+    // One made only lately may be one of two pictures that take turns, and tells nothing.
+    const bool screenChanged = std::any_of(textures_.begin(), textures_.end(), [&](const auto& entry) {
         const Copy& copy = entry.second;
-        const bool idle = copy.lastDrawn != draws_ && (draws_ - copy.lastDrawn > kIdleDraws || copy.bytes >= kBigCopyBytes);
+        return copy.handle && copy.bytes >= kBigCopyBytes && leftOut(copy) && draws_ - copy.made > kIdleDraws;
+    });
+    std::erase_if(textures_, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        const bool idle = leftOut(copy) && (screenChanged || draws_ - copy.lastDrawn > kIdleDraws);
         if (!copy.texture.expired() && !idle) return false;
-        if (entry.second.handle) backend_.DestroyTexture(entry.second.handle);
+        if (copy.handle) backend_.DestroyTexture(copy.handle);
         return true;
     });
 }
@@ -64,7 +71,7 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     TextureHandle handle = MakeCopy(texture, bytes);
     texture.ReleasePixels();
     // A failure is remembered too, so it is not retried every frame.
-    textures_.emplace(texture.id(), Copy{handle, texture.lifetime(), draws_, bytes});
+    textures_.emplace(texture.id(), Copy{handle, texture.lifetime(), draws_, draws_, bytes});
     return handle;
 }
 

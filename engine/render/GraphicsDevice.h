@@ -1,9 +1,9 @@
 #pragma once
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
 // backend copy the first time it is drawn and dropping, when a new copy is made, the copies of
-// textures that are gone or not drawn for a while (a finished screen's pictures), and big ones left
-// out of the frame at once (a screen change must not hold two screens' backdrops). A picture drawn
-// again after that is copied again.
+// textures that are gone or not drawn for a while; when a big copy (a backdrop) is left out of that
+// frame, the screen has changed and every copy left out goes at once, so that a screen change never
+// holds two screens' pictures. A picture drawn again after that is copied again.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
 // Once a copy is made, the texture frees its own pixels if it can decode them again.
 // Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
@@ -33,8 +33,8 @@ public:
     static int DetailLevel(int height);
     // Copies left out of more draws in a row than this (about two seconds) go when the next one is made.
     static constexpr uint64_t kIdleDraws = 120;
-    // Copies of this many bytes or more (a backdrop, a face) go as soon as a frame that makes a new
-    // copy leaves them out.
+    // A copy of this many bytes or more (a backdrop, a face) left out of a frame that makes a new copy
+    // tells a screen change, unless it was itself made within kIdleDraws.
     static constexpr size_t kBigCopyBytes = 512 * 1024;
 
 private:
@@ -42,6 +42,7 @@ private:
         TextureHandle handle;
         std::weak_ptr<const void> texture;
         uint64_t lastDrawn;  // the draw whose list last held it
+        uint64_t made;       // the draw that made it
         size_t bytes;
     };
     TextureHandle HandleOf(const Texture& texture);
@@ -50,8 +51,8 @@ private:
     // Notes the draw in the copies of the textures drawn from batch `firstVisible` on; what an opaque
     // full-screen picture hides (the screen being left) counts as left out.
     void MarkDrawn(const DrawList& list, size_t firstVisible);
-    // Frees the copies of destroyed textures and of idle ones (kIdleDraws, kBigCopyBytes); run when
-    // a texture is added, which is rare.
+    // Frees the copies of destroyed textures and of idle ones (kIdleDraws, a screen change); run
+    // when a texture is added, which is rare.
     void DropUnusedCopies();
     void DropAllCopies();
 

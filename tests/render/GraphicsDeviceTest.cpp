@@ -267,23 +267,35 @@ TEST(GraphicsDeviceTest, CopiesLeftUndrawnForAWhileGoWhenANewOneIsMade) {
     EXPECT_EQ(backend.made, 5) << "drawn again, copied again";
 }
 
-// Going from one screen to the next, the old backdrop's copy goes before the new screen is drawn on,
-// even while the screen being left still lies under the new backdrop for a frame.
-TEST(GraphicsDeviceTest, ABigCopyLeftOutOfAFrameGoesAsSoonAsANewOneIsMade) {
+// Going from one screen to the next, the old screen's copies go before the new screen is drawn on,
+// even while the old screen still lies under the new backdrop for a frame.
+TEST(GraphicsDeviceTest, AScreenChangeDropsTheCopiesOfTheScreenLeft) {
     CountingBackend backend;
     backend.playHeight = 1920;  // copies at full size
     GraphicsDevice device(backend);
     auto big = [] { return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255)); };
-    auto oldBackdrop = big(), shown = big(), newBackdrop = big(), small = Pixel(), next = Pixel();
-    DrawQuads(device, {oldBackdrop.get(), small.get(), shown.get()});
+    auto oldBackdrop = big(), newBackdrop = big(), oldSmall = Pixel(), shown = Pixel(), next = Pixel();
+    for (uint64_t i = 0; i <= GraphicsDevice::kIdleDraws; ++i) DrawQuads(device, {oldBackdrop.get(), oldSmall.get(), shown.get()});
     DrawList list;
     list.AddRect(oldBackdrop.get(), {0, 0}, {1080, 1920}, {});
-    list.AddRect(small.get(), {0, 0}, {10, 10}, {});
+    list.AddRect(oldSmall.get(), {0, 0}, {10, 10}, {});
     list.AddRect(newBackdrop.get(), {0, 0}, {1080, 1920}, {});
     list.AddRect(shown.get(), {0, 0}, {10, 10}, {});
     list.AddRect(next.get(), {0, 0}, {10, 10}, {});
     device.Draw(list);
-    EXPECT_EQ(backend.live, (std::set<int>{2, 3, 4, 5})) << "only the old backdrop goes; a small copy waits";
+    EXPECT_EQ(backend.live, (std::set<int>{3, 4, 5}));
+}
+
+// Two big pictures that take turns are each copied once, not at every turn.
+TEST(GraphicsDeviceTest, BigPicturesTakingTurnsAreNotCopiedAtEveryTurn) {
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    auto big = [] { return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255)); };
+    auto backdrop = big(), open = big(), closed = big();
+    for (uint64_t i = 0; i <= GraphicsDevice::kIdleDraws; ++i) DrawQuads(device, {backdrop.get()});
+    for (int turn = 0; turn < 6; ++turn) DrawQuads(device, {backdrop.get(), turn % 2 ? closed.get() : open.get()});
+    EXPECT_EQ(backend.made, 3);
 }
 
 TEST(GraphicsDeviceTest, AnUnchangedPictureIsNotDrawnAgain) {
