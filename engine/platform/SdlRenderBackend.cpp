@@ -21,16 +21,46 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, s
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-SdlRenderBackend::~SdlRenderBackend() { SDL_DestroyRenderer(renderer_); }
+SdlRenderBackend::~SdlRenderBackend() {
+    if (picture_) SDL_DestroyTexture(picture_);
+    SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderBackend::TargetPicture() {
+    int w = 0, h = 0;
+    if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h) != 0 || w != area_.width || h != area_.height)) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+    if (!picture_ && SDL_RenderTargetSupported(renderer_)) {
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area_.width, area_.height);
+        kept_ = false;
+        if (!picture_) return;
+        // Presenting copies it pixel for pixel.
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    }
+    if (picture_ && SDL_GetRenderTarget(renderer_) != picture_ && SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        SDL_DestroyTexture(picture_);  // draws into the window from now on
+        picture_ = nullptr;
+    }
+}
 
 void SdlRenderBackend::Layout(Vec2 offset) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     area_ = Letterbox::Fit(w, h);
     shaken_ = offset != Vec2{};
-    SDL_Rect viewport{area_.x + static_cast<int>(std::lround(offset.x)),
-                      area_.y - static_cast<int>(std::lround(offset.y)), area_.width, area_.height};
-    SDL_RenderSetViewport(renderer_, &viewport);
+    offsetX_ = area_.x + static_cast<int>(std::lround(offset.x));
+    offsetY_ = area_.y - static_cast<int>(std::lround(offset.y));
+    TargetPicture();
+    if (picture_) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+    } else {
+        SDL_Rect viewport{offsetX_, offsetY_, area_.width, area_.height};
+        SDL_RenderSetViewport(renderer_, &viewport);
+    }
     clipped_ = true;  // forces the next ApplyClip to set the state afresh
     ApplyClip(nullptr);
 }
@@ -60,13 +90,26 @@ bool SdlRenderBackend::HasBars() const {
 }
 
 void SdlRenderBackend::ClearAround(Color color) {
-    if (HasBars()) Clear(color);
+    // Presenting paints the bars around the picture.
+    if (!picture_ && HasBars()) Clear(color);
+}
+
+void SdlRenderBackend::ClearArea(Color color, const ClipRect& area) {
+    ApplyClip(nullptr);
+    auto c = Vertex::PackColor(color);
+    int x0 = static_cast<int>(std::floor(area.min.x)), x1 = static_cast<int>(std::ceil(area.max.x));
+    int y0 = static_cast<int>(std::floor(area.min.y)), y1 = static_cast<int>(std::ceil(area.max.y));
+    SDL_Rect rect{x0, area_.height - y1, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::Clear(Color color) {
     ApplyClip(nullptr);
     auto c = Vertex::PackColor(color);
-    bool bars = HasBars();
+    bool bars = !picture_ && HasBars();
     // SDL_RenderClear fills the whole window; with bars it paints them black and the play area after.
     if (bars) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     else SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
@@ -112,6 +155,23 @@ bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba) {
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), area_.width * 4) == 0;
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderBackend::Present() {
+    if (!picture_) return SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (HasBars()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_Rect into{offsetX_, offsetY_, area_.width, area_.height};
+    SDL_RenderCopy(renderer_, picture_, nullptr, &into);
+    SDL_RenderPresent(renderer_);
+    kept_ = true;
+    SDL_SetRenderTarget(renderer_, picture_);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    clipped_ = true;
+    ApplyClip(nullptr);
+}
 
 }  // namespace engine

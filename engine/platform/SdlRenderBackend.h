@@ -1,6 +1,9 @@
 #pragma once
 // The drawing backend over SDL_Renderer on its OpenGL driver, drawing into a window (or SDL's
 // offscreen driver). The play area keeps 9:16 portrait inside the window (see Letterbox).
+// Frames are drawn into a picture of the play area's size that outlives presenting (a window's
+// back buffer does not, on most drivers), so a frame may redraw only what changed; presenting
+// copies it into the window. Without render targets it draws into the window itself.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/render/RenderBackend.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Window;
 
@@ -30,8 +34,10 @@ public:
     int height() const override { return area_.height; }
     TextureHandle CreateTexture(int width, int height, const uint8_t* rgba) override;
     void DestroyTexture(TextureHandle texture) override;
+    bool KeepsPicture() const override { return picture_ && kept_; }
     void Clear(Color color) override;
     void ClearAround(Color color) override;
+    void ClearArea(Color color, const ClipRect& area) override;
     void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                        const ClipRect* clip) override;
     bool ReadPixels(std::vector<uint8_t>& rgba) override;
@@ -40,11 +46,16 @@ public:
 private:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
     void ApplyClip(const ClipRect* clip);
+    // Makes the picture the size of the play area when it is not, and draws into it.
+    void TargetPicture();
     // Black bars around the play area (a window of another shape, a shake) need painting each frame.
     bool HasBars() const;
 
     SDL_Renderer* renderer_;
     Letterbox area_;
+    SDL_Texture* picture_ = nullptr;
+    bool kept_ = false;  // picture_ holds the frame presented last
+    int offsetX_ = 0, offsetY_ = 0;  // of the play area in the window, for this frame
     bool shaken_ = false;
     bool clipped_ = false;
     ClipRect clip_{};

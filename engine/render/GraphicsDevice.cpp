@@ -1,6 +1,8 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/render/OrthoView.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +43,22 @@ std::vector<uint8_t> Halve(int& width, int& height, const std::vector<uint8_t>& 
     width = w;
     height = h;
     return out;
+}
+
+// The batch's clip within `area`; none when the batch draws nothing there.
+std::optional<ClipRect> ClipToArea(const DrawList& list, const DrawBatch& batch, const ClipRect& area) {
+    ClipRect clip = batch.clip.value_or(area);
+    clip.min = {std::max(clip.min.x, area.min.x), std::max(clip.min.y, area.min.y)};
+    clip.max = {std::min(clip.max.x, area.max.x), std::min(clip.max.y, area.max.y)};
+    if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) return std::nullopt;
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = lo * -1;
+    for (int i = 0; i < batch.vertexCount; ++i) {
+        Vec2 p = list.vertices()[static_cast<size_t>(batch.firstVertex + i)].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (hi.x <= clip.min.x || hi.y <= clip.min.y || lo.x >= clip.max.x || lo.y >= clip.max.y) return std::nullopt;
+    return clip;
 }
 }  // namespace
 
@@ -86,25 +104,34 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     return handle;
 }
 
-void GraphicsDevice::Clear(const DrawList& list, Color background) {
-    if (list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())))
-        backend_.ClearAround(background);
-    else
-        backend_.Clear(background);
+ClipRect GraphicsDevice::PlayArea() const {
+    return {{0, 0}, {static_cast<float>(backend_.width()), static_cast<float>(backend_.height())}};
 }
 
-void GraphicsDevice::Draw(const DrawList& list) {
+void GraphicsDevice::Clear(const DrawList& list, Color background, const ClipRect* area) {
+    bool covered = list.FirstVisible(area ? *area : PlayArea()).has_value();
+    if (area) {
+        if (!covered) backend_.ClearArea(background, *area);
+    } else if (covered) {
+        backend_.ClearAround(background);
+    } else {
+        backend_.Clear(background);
+    }
+}
+
+void GraphicsDevice::Draw(const DrawList& list, const ClipRect* area) {
     if (int level = DetailLevel(backend_.height()); level != level_) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
         level_ = level;
     }
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    DrawPosition start =
-        list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())).value_or(DrawPosition{});
+    DrawPosition start = list.FirstVisible(area ? *area : PlayArea()).value_or(DrawPosition{});
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const DrawBatch& batch = list.batches()[b];
         int skipped = b == start.batch ? start.index : 0;
+        std::optional<ClipRect> clip = batch.clip;
+        if (area && !(clip = ClipToArea(list, batch, *area))) continue;
         TextureHandle texture = 0;
         if (batch.texture) {
             texture = HandleOf(*batch.texture);
@@ -115,7 +142,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
                                                            static_cast<size_t>(batch.vertexCount)),
                                std::span(indices).subspan(static_cast<size_t>(batch.firstIndex + skipped),
                                                           static_cast<size_t>(batch.indexCount - skipped)),
-                               batch.clip ? &*batch.clip : nullptr);
+                               clip ? &*clip : nullptr);
     }
 }
 

@@ -22,8 +22,10 @@ public:
 
     RenderBackend& backend() { return backend_; }
     // Clears the play area to `background`, unless the list covers it with an opaque picture.
-    void Clear(const DrawList& list, Color background);
-    void Draw(const DrawList& list);
+    // With `area`, only that part of the picture the backend kept (see RenderBackend::KeepsPicture).
+    void Clear(const DrawList& list, Color background, const ClipRect* area = nullptr);
+    // With `area`, only the batches that reach into it, clipped to it.
+    void Draw(const DrawList& list, const ClipRect* area = nullptr);
 
     // How many times copies are halved for a play area `height` pixels high.
     static int DetailLevel(int height);
@@ -33,6 +35,7 @@ private:
         TextureHandle handle;
         std::weak_ptr<const void> texture;
     };
+    ClipRect PlayArea() const;
     TextureHandle HandleOf(const Texture& texture);
     // The backend's copy at the current detail level.
     TextureHandle MakeCopy(const Texture& texture);

@@ -35,7 +35,8 @@ public:
     // Clears with the camera's background and draws the frame.
     void Render(GraphicsDevice& device);
     // The same, unless the frame is the picture drawn last and `force` is false: a window needs
-    // no new picture while nothing moves (an idle screen). True when it drew.
+    // no new picture while nothing moves (an idle screen). On a backend that keeps its picture,
+    // only the part that changed is drawn again, unless `force`. True when it drew.
     bool RenderIfChanged(GraphicsDevice& device, bool force);
 
 private:
