@@ -1,7 +1,9 @@
 // How many times a frame covers its screen: the area of every triangle the device would draw (after
 // what an opaque full-screen picture hides is skipped, clipped to the screen and the scissor), over
 // the screen's area, on the home screen and while the bot brushes the blue patient's teeth. The
-// software rasterizer of a window pays for every covered pixel. The time is building the frame.
+// software rasterizer of a window pays for every covered pixel. A window draws a frame again only
+// in the rectangles where it differs from the frame before: `changed` is their share of the screen
+// per frame and `redrawn` the coverage drawn there, over a second. The time is building the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
