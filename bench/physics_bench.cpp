@@ -47,11 +47,11 @@ struct Scene {
         for (int i = 0; i < kStatic; ++i) {
             engine::GameObject* obj = world.CreateGameObject("Static");
             obj->transform().SetPosition({static_cast<float>(i % 10) * 2, static_cast<float>(i / 10) * 2});
-            obj->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+            obj->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
         }
         for (int i = 0; i < kMoving; ++i) {
             engine::GameObject* obj = world.CreateGameObject("Mover");
-            obj->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+            obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
             obj->AddComponent<engine::Rigidbody2D>();
             obj->AddComponent<EventCounter>();
             movers.push_back(obj);
@@ -113,12 +113,12 @@ struct RestingScene {
             engine::GameObject* obj = world.CreateGameObject(i % 5 == 0 ? "Sensor" : "Tooth");
             if (i % 5 == 0) {
                 obj->transform().SetPosition({x + (i % 10 == 0 ? 1.5f : 0.75f), y});
-                obj->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
+                obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
                 obj->AddComponent<engine::Rigidbody2D>();
                 obj->AddComponent<EventCounter>();
             } else {
                 obj->transform().SetPosition({x, y});
-                obj->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+                obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
             }
         }
         world.Step(kFrame);

@@ -30,7 +30,7 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Step(FramePhase phase) {
     if (phase == FramePhase::Triggers) {
-        RefreshProxies(true);
+        RefreshProxies();
         UpdateContacts();
         Deliver();
     } else if (phase == FramePhase::Release) {
@@ -86,15 +86,12 @@ void PhysicsSystem::MarkMoved(Collider2D& collider) {
 
 PhysicsSystem::Record& PhysicsSystem::RecordOf(const Collider2D& c) { return records_[static_cast<size_t>(c.slot_)]; }
 
-void PhysicsSystem::RefreshProxies(bool checkFields) {
+void PhysicsSystem::RefreshProxies() {
     // A body enabled or disabled anywhere may change which body any collider belongs to.
     if (bodiesEpochSeen_ != bodiesEpoch_) {
         bodiesEpochSeen_ = bodiesEpoch_;
         for (Record& r : records_) UpdateBody(r);
     }
-    if (checkFields)
-        for (Record& r : records_)
-            if (!r.moved && r.collider->ShapeOutdated()) MarkMoved(*r.collider);
     for (Collider2D* c : moved_) {
         Record& r = RecordOf(*c);
         r.moved = false;
@@ -107,7 +104,7 @@ void PhysicsSystem::RefreshProxies(bool checkFields) {
 
 void PhysicsSystem::Reshape(Record& r) {
     MarkChanged(r);
-    if (r.collider->Rebuild(r.shape)) {
+    if (r.collider->Place(r.shape)) {
         b2AABB previous = r.bounds;
         r.bounds = r.shape.Bounds();
         if (r.proxy == b2_nullNode)
@@ -242,7 +239,7 @@ void PhysicsSystem::Send(Collider2D& receiver, Collider2D& other, bool begin) {
 // ---- point queries -------------------------------------------------------------------------
 
 std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t layerMask) {
-    RefreshProxies(false);
+    RefreshProxies();
     struct Gather {
         PhysicsSystem& system;
         Vec2 point;

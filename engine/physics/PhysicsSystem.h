@@ -14,10 +14,9 @@
 // next step, a begin whose pair ended before its delivery started is dropped, and a begin already
 // under way is completed before its end.
 //
-// Transforms tell their colliders when they move, and only those are placed again: at rest a point
-// query costs nothing per collider and a step only a look at each one's shape fields. A move is seen
-// at once, by point queries too; a shape field set directly (radius, size, points, offset) from the
-// next trigger phase.
+// Transforms tell their colliders when they move, and shape setters when they change, and only those
+// colliders are placed again: at rest neither a step nor a point query costs anything per collider.
+// A move or a new shape is seen at once, by point queries too.
 #include <box2d/b2_dynamic_tree.h>
 #include <cstdint>
 #include <deque>
@@ -94,9 +93,8 @@ private:
     };
 
     Record& RecordOf(const Collider2D& c);
-    // Brings moved colliders' shapes and proxies up to date; with `checkFields`, also those whose
-    // shape fields were set since they were built (this looks at every collider, so only once a frame).
-    void RefreshProxies(bool checkFields);
+    // Brings the shapes and proxies of moved or reshaped colliders up to date.
+    void RefreshProxies();
     void Reshape(Record& r);
     void UpdateBody(Record& r);
     void MarkChanged(Record& r);

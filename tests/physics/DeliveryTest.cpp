@@ -129,7 +129,7 @@ TEST(PhysicsReplay, SameMovesGiveTheSameEvents) {
         for (int i = 0; i < 12; ++i) {
             engine::GameObject* obj = world.CreateGameObject("O" + std::to_string(i));
             obj->AddComponent<Probe>()->log = &heard;
-            obj->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+            obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
             if (i % 3 == 0) obj->AddComponent<engine::Rigidbody2D>();
             obj->transform().SetPosition({static_cast<float>(i % 4), static_cast<float>(i / 4)});
             movers.push_back(obj);
