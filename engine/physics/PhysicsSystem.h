@@ -65,6 +65,10 @@ public:
     void OnBodiesChanged() { ++bodiesEpoch_; }
 
 private:
+    struct PairKey {
+        uint64_t first, second;  // collider serials, first < second
+        auto operator<=>(const PairKey&) const = default;
+    };
     struct Record {
         explicit Record(Collider2D* c) : collider(c) {}
         Collider2D* collider;
@@ -74,10 +78,8 @@ private:
         Rigidbody2D* body = nullptr;
         bool moved = false;    // in moved_: its shape is to be placed again
         bool changed = false;  // in changed_: shape or body differs from the last contact update
-    };
-    struct PairKey {
-        uint64_t first, second;  // collider serials, first < second
-        auto operator<=>(const PairKey&) const = default;
+        // Its pairs in contacts_, so a change looks only at the pairs of what changed.
+        std::vector<PairKey> pairs;
     };
     struct Contact {
         Collider2D* first;
@@ -99,6 +101,9 @@ private:
     void UpdateBody(Record& r);
     void MarkChanged(Record& r);
     void UpdateContacts();
+    void BeginContact(const PairKey& key, Collider2D& first, Collider2D& second);
+    // Queues the end of a pair and forgets it on both sides.
+    void EndContact(const PairKey& key);
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, bool begin);
     void QueueEnd(const PairKey& key, const Contact& contact);
