@@ -27,7 +27,7 @@ Collider2D::~Collider2D() { *inMemory_ = false; }
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->enabled()) return body;
+            if (auto* body = GameObject::As<Rigidbody2D>(c.get()); body && body->enabled()) return body;
     return nullptr;
 }
 

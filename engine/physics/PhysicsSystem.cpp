@@ -78,16 +78,16 @@ void PhysicsSystem::MarkMoved(Collider2D& collider) {
     moved_.push_back(&collider);
 }
 
+void PhysicsSystem::OnBodyChanged(GameObject& bodyObject) {
+    // Placing them again looks for their body too; inactive ones are skipped, not registered.
+    for (Collider2D* c : bodyObject.GetComponentsInChildren<Collider2D>(true)) MarkMoved(*c);
+}
+
 // ---- proxies and contacts ------------------------------------------------------------------
 
 PhysicsSystem::Record& PhysicsSystem::RecordOf(const Collider2D& c) { return records_[static_cast<size_t>(c.slot_)]; }
 
 void PhysicsSystem::RefreshProxies() {
-    // A body enabled or disabled anywhere may change which body any collider belongs to.
-    if (bodiesEpochSeen_ != bodiesEpoch_) {
-        bodiesEpochSeen_ = bodiesEpoch_;
-        for (Record& r : records_) UpdateBody(r);
-    }
     for (Collider2D* c : moved_) {
         Record& r = RecordOf(*c);
         r.moved = false;

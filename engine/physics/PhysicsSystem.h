@@ -14,9 +14,10 @@
 // next step, a begin whose pair ended before its delivery started is dropped, and a begin already
 // under way is completed before its end.
 //
-// Transforms tell their colliders when they move, and shape setters when they change, and only those
-// colliders are placed again: at rest neither a step nor a point query costs anything per collider.
-// A move or a new shape is seen at once, by point queries too.
+// Transforms tell their colliders when they move, shape setters when they change and bodies the
+// colliders below them, and only those colliders are placed again and have their pairs looked at:
+// at rest neither a step nor a point query costs anything per collider. A move or a new shape is
+// seen at once, by point queries too.
 #include <box2d/b2_dynamic_tree.h>
 #include <cstdint>
 #include <deque>
@@ -62,7 +63,8 @@ public:
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
     void MarkMoved(Collider2D& collider);
-    void OnBodiesChanged() { ++bodiesEpoch_; }
+    // A body enabled or disabled: only the colliders on its object and below may belong elsewhere now.
+    void OnBodyChanged(GameObject& bodyObject);
 
 private:
     struct PairKey {
@@ -118,8 +120,6 @@ private:
     std::vector<Collider2D*> changed_;
     std::map<PairKey, Contact> contacts_;
     std::deque<TriggerEvent> events_;
-    uint64_t bodiesEpoch_ = 1;
-    uint64_t bodiesEpochSeen_ = 0;
     bool delivering_ = false;
     DrawOrder drawOrder_;
     PictureDistance pictureDistance_;

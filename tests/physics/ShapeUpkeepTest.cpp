@@ -29,13 +29,16 @@ void PrintTo(const ReshapeCase& c, std::ostream* os) { *os << c.name; }
 // B lies at x 3 to 4; A starts as a unit shape around the origin and reaches x 3.2 when reshaped.
 const ReshapeCase kReshapeCases[] = {
     {"Radius", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::CircleCollider2D>(); },
-     [](engine::Collider2D& c, bool reach) { static_cast<engine::CircleCollider2D&>(c).SetRadius(reach ? 3.2f : 0.5f); }},
+     [](engine::Collider2D& c, bool reach) {
+         static_cast<engine::CircleCollider2D&>(c).SetRadius(reach ? 3.2f : 0.5f);
+     }},
     {"Size", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::BoxCollider2D>(); },
      [](engine::Collider2D& c, bool reach) { static_cast<engine::BoxCollider2D&>(c).SetSize({reach ? 6.4f : 1, 1}); }},
     {"Points", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::PolygonCollider2D>(); },
      [](engine::Collider2D& c, bool reach) {
          float right = reach ? 3.2f : 0.5f;
-         static_cast<engine::PolygonCollider2D&>(c).SetPoints({{-0.5f, -0.5f}, {right, -0.5f}, {right, 0.5f}, {-0.5f, 0.5f}});
+         static_cast<engine::PolygonCollider2D&>(c).SetPoints(
+             {{-0.5f, -0.5f}, {right, -0.5f}, {right, 0.5f}, {-0.5f, 0.5f}});
      }},
     {"Offset", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::CircleCollider2D>(); },
      [](engine::Collider2D& c, bool reach) { c.SetOffset({reach ? 2.7f : 0, 0}); }},
