@@ -111,11 +111,12 @@ bool RenderSystem::RenderIfChanged(GraphicsDevice& device, bool force) {
     bool same = drawnOnce_ && background == drawnBackground_;
     if (!force && same && list_ == drawnList_) return false;
     RenderBackend& backend = device.backend();
-    if (force || !same || !backend.KeepsPicture()) {
+    if (!same || !backend.KeepsPicture()) {
         Draw(device, background);
         return true;
     }
-    // The picture on the backend is the last list's: only where this one differs needs drawing.
+    // The kept picture is the last list's: only where this one differs needs drawing. A window that
+    // lost what it showed (uncovered, shaken) gets the whole picture back by presenting it.
     std::vector<ClipRect> areas =
         list_.ChangedAreas(drawnList_, static_cast<float>(backend.width()), static_cast<float>(backend.height()));
     for (const ClipRect& area : areas) {
@@ -123,7 +124,7 @@ bool RenderSystem::RenderIfChanged(GraphicsDevice& device, bool force) {
         device.Draw(list_, &area);
     }
     std::swap(list_, drawnList_);
-    return !areas.empty();  // none when what changed lies off the screen
+    return force || !areas.empty();  // none when what changed lies off the screen
 }
 
 }  // namespace engine

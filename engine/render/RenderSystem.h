@@ -36,7 +36,8 @@ public:
     void Render(GraphicsDevice& device);
     // The same, unless the frame is the picture drawn last and `force` is false: a window needs
     // no new picture while nothing moves (an idle screen). On a backend that keeps its picture,
-    // only the part that changed is drawn again, unless `force`. True when it drew.
+    // only the part that changed is drawn again, and `force` (the shown picture was lost) asks
+    // only for presenting it. True when there is a picture to present.
     bool RenderIfChanged(GraphicsDevice& device, bool force);
 
 private:

@@ -283,13 +283,13 @@ TEST(GraphicsDeviceTest, AKeptPictureIsDrawnAgainOnlyWhereTheFrameChanged) {
         {"a move", [&] { tooth->transform().SetPosition({0.01f, 0, 0}); }, false, 0, 1, 1},
         {"nothing", [] {}, false, 0, 0, 0},
         {"the background", [&] { camera->SetBackgroundColor({1, 1, 1, 1}); }, false, 1, 0, 2},
-        {"nothing, forced (the window was uncovered)", [] {}, true, 1, 0, 2},
+        {"nothing, forced (the window was uncovered): presented as kept", [] {}, true, 0, 0, 0},
     };
     for (const auto& step : steps) {
         step.make();
         int clears = backend.clears, calls = backend.calls;
         size_t areas = backend.clearedAreas.size();
-        renderSystem.RenderIfChanged(device, step.force);
+        EXPECT_EQ(renderSystem.RenderIfChanged(device, step.force), step.force || step.calls > 0) << step.change;
         EXPECT_EQ(backend.clears - clears, step.clears) << step.change;
         EXPECT_EQ(backend.clearedAreas.size() - areas, static_cast<size_t>(step.areas)) << step.change;
         EXPECT_EQ(backend.calls - calls, step.calls) << step.change;
