@@ -26,43 +26,52 @@ SdlRenderBackend::~SdlRenderBackend() {
     SDL_DestroyRenderer(renderer_);
 }
 
-void SdlRenderBackend::TargetPicture() {
+void SdlRenderBackend::SizePicture() {
     int w = 0, h = 0;
     if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h) != 0 || w != area_.width || h != area_.height)) {
-        SDL_SetRenderTarget(renderer_, nullptr);
         SDL_DestroyTexture(picture_);
         picture_ = nullptr;
     }
-    if (!picture_ && SDL_RenderTargetSupported(renderer_)) {
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area_.width, area_.height);
-        kept_ = false;
-        if (!picture_) return;
-        // Presenting copies it pixel for pixel.
-        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
-    }
-    if (picture_ && SDL_GetRenderTarget(renderer_) != picture_ && SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    if (picture_ || !SDL_RenderTargetSupported(renderer_)) return;
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area_.width, area_.height);
+    kept_ = false;
+    if (!picture_) return;
+    // Presenting copies it pixel for pixel.
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+}
+
+void SdlRenderBackend::ViewPlayArea() {
+    SDL_Rect viewport{offsetX_, offsetY_, area_.width, area_.height};
+    SDL_RenderSetViewport(renderer_, &viewport);
+    clipped_ = true;  // forces the next ApplyClip to set the state afresh
+    ApplyClip(nullptr);
+}
+
+void SdlRenderBackend::DrawIntoPicture() {
+    if (!picture_ || SDL_GetRenderTarget(renderer_) == picture_) return;
+    if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
         SDL_DestroyTexture(picture_);  // draws into the window from now on
         picture_ = nullptr;
+        ViewPlayArea();
+        return;
     }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    clipped_ = true;
+    ApplyClip(nullptr);
 }
 
 void SdlRenderBackend::Layout(Vec2 offset) {
+    // The window's size: SDL reports the render target's while one is set.
+    SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     area_ = Letterbox::Fit(w, h);
     shaken_ = offset != Vec2{};
     offsetX_ = area_.x + static_cast<int>(std::lround(offset.x));
     offsetY_ = area_.y - static_cast<int>(std::lround(offset.y));
-    TargetPicture();
-    if (picture_) {
-        SDL_RenderSetViewport(renderer_, nullptr);
-    } else {
-        SDL_Rect viewport{offsetX_, offsetY_, area_.width, area_.height};
-        SDL_RenderSetViewport(renderer_, &viewport);
-    }
-    clipped_ = true;  // forces the next ApplyClip to set the state afresh
-    ApplyClip(nullptr);
+    SizePicture();
+    ViewPlayArea();
 }
 
 void SdlRenderBackend::SetVSync(bool on) {
@@ -95,6 +104,7 @@ void SdlRenderBackend::ClearAround(Color color) {
 }
 
 void SdlRenderBackend::ClearArea(Color color, const ClipRect& area) {
+    DrawIntoPicture();
     ApplyClip(nullptr);
     auto c = Vertex::PackColor(color);
     int x0 = static_cast<int>(std::floor(area.min.x)), x1 = static_cast<int>(std::ceil(area.max.x));
@@ -107,6 +117,7 @@ void SdlRenderBackend::ClearArea(Color color, const ClipRect& area) {
 }
 
 void SdlRenderBackend::Clear(Color color) {
+    DrawIntoPicture();
     ApplyClip(nullptr);
     auto c = Vertex::PackColor(color);
     bool bars = !picture_ && HasBars();
@@ -137,6 +148,7 @@ void SdlRenderBackend::ApplyClip(const ClipRect* clip) {
 void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices,
                                      std::span<const int> indices, const ClipRect* clip) {
     if (clip && (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y)) return;
+    DrawIntoPicture();
     ApplyClip(clip);
     converted_.resize(vertices.size());
     SDL_Vertex* out = converted_.data();
@@ -150,6 +162,7 @@ void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vert
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba) {
+    DrawIntoPicture();
     rgba.resize(static_cast<size_t>(area_.width) * static_cast<size_t>(area_.height) * 4);
     // With no rectangle SDL reads the viewport, which is the play area.
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), area_.width * 4) == 0;
@@ -168,10 +181,9 @@ void SdlRenderBackend::Present() {
     SDL_RenderCopy(renderer_, picture_, nullptr, &into);
     SDL_RenderPresent(renderer_);
     kept_ = true;
-    SDL_SetRenderTarget(renderer_, picture_);
-    SDL_RenderSetViewport(renderer_, nullptr);
-    clipped_ = true;
-    ApplyClip(nullptr);
+    // The next frame draws into the picture again when it first draws; until then SDL tells the
+    // window's size (the input's mapping asks).
+    ViewPlayArea();
 }
 
 }  // namespace engine

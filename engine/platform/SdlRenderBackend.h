@@ -46,8 +46,12 @@ public:
 private:
     explicit SdlRenderBackend(SDL_Renderer* renderer);
     void ApplyClip(const ClipRect* clip);
-    // Makes the picture the size of the play area when it is not, and draws into it.
-    void TargetPicture();
+    // Makes the picture the size of the play area when it is not.
+    void SizePicture();
+    // Sets drawing into the picture, when there is one and it is not set yet.
+    void DrawIntoPicture();
+    // Draws into the window's play area.
+    void ViewPlayArea();
     // Black bars around the play area (a window of another shape, a shake) need painting each frame.
     bool HasBars() const;
 

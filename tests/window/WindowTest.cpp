@@ -81,6 +81,33 @@ TEST_F(WindowTest, ClickingTheButtonTurnsTheLampMagenta) {
     for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(lamp[i], GalleryContent::kLampAfter[i], 3);
 }
 
+// A window of another shape shows the whole play area centred between black bars, and a click lands
+// where the play area shows the button.
+TEST_F(WindowTest, AWiderWindowShowsThePlayAreaBetweenBarsAndTheButtonStillTakesClicks) {
+    ChildProcess game({DENTIST_BINARY, "--content-dir", gallery.root().string(), "--data-dir",
+                       (gallery.root() / "data").string()},
+                      gallery.root() / "game.log", Environment());
+    ASSERT_TRUE(game.started());
+    std::array<int, 2> size{};
+    ASSERT_TRUE(screen->FindWindow("Dentist", origin, size)) << "no window appeared";
+    Rgb seen{};
+    ASSERT_TRUE(WaitForColor(GalleryContent::kLampPixel, GalleryContent::kLampBefore, 10s, &seen));
+
+    Run({"xdotool", "search", "--name", "Dentist", "windowsize", "%@", "800", "900"});
+    ASSERT_TRUE(screen->FindWindow("Dentist", origin, size));
+    ASSERT_EQ(size, (std::array<int, 2>{800, 900}));
+    // The play area: 506 x 900 from x = 147.
+    auto shown = [](std::array<int, 2> pixel) { return std::array<int, 2>{147 + pixel[0] * 900 / 960, pixel[1] * 900 / 960}; };
+    EXPECT_TRUE(WaitForColor(shown(GalleryContent::kLampPixel), GalleryContent::kLampBefore, 10s, &seen))
+        << "the lamp is not where the letterboxed play area shows it: " << seen[0] << "," << seen[1] << "," << seen[2];
+    EXPECT_TRUE(WaitForColor({20, 450}, {0, 0, 0}, 10s, &seen)) << "no black bar: " << seen[0] << "," << seen[1] << "," << seen[2];
+    std::array<int, 2> button = shown(GalleryContent::kButtonPixel);
+    screen->Click({origin[0] + button[0], origin[1] + button[1]});
+    EXPECT_TRUE(WaitForColor(shown(GalleryContent::kLampPixel), GalleryContent::kLampAfter, 10s, &seen))
+        << "the click did not reach the button: " << seen[0] << "," << seen[1] << "," << seen[2];
+    EXPECT_EQ(game.Terminate(), 0);
+}
+
 // After the first frame the window draws only what changes (here the lamp and the pressed button)
 // over the picture it kept; the screenshot at exit draws the whole frame afresh.
 TEST_F(WindowTest, AfterDrawingOnlyWhatChangedTheWindowShowsWhatAWholeFrameDraws) {
