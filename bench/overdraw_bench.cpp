@@ -104,8 +104,8 @@ void FrameCoverage(benchmark::State& state, int patient, int frames) {
     state.counters["invisible"] = invisible;
     state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
     // A window redraws only where a frame differs from the one before: over the next second, the
-    // share of the screen that changed per frame and the coverage drawn there (the copy of the
-    // kept picture into the window comes on top).
+    // share of the screen that changed per frame and the coverage drawn there (where the driver
+    // cannot show a part of its back buffer, a copy of the kept picture into the window comes on top).
     double changed = 0, redrawn = 0, ignored = 0;
     engine::DrawList next;
     for (int i = 0; i < kChangeFrames; ++i) {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/platform/SubBufferPresenter.h"
 
 namespace engine {
 
@@ -15,11 +18,26 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Create(SDL_Window* window, s
     // Untextured triangles (plain-colour panels, dim veils) take the draw blend mode: blend their alpha.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer));
+    backend->presenter_ = SubBufferPresenter::ForCurrentContext();
     backend->Layout();
     return backend;
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+namespace {
+// A clip or an area of the play area (y up) as a rectangle of the window (y down), whole pixels.
+SDL_Rect WindowRect(const ClipRect& r, int areaHeight, int offsetX, int offsetY) {
+    int x0 = static_cast<int>(std::floor(r.min.x)), x1 = static_cast<int>(std::ceil(r.max.x));
+    int y0 = static_cast<int>(std::floor(r.min.y)), y1 = static_cast<int>(std::ceil(r.max.y));
+    return {x0 + offsetX, areaHeight - y1 + offsetY, x1 - x0, y1 - y0};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+}  // namespace
 
 SdlRenderBackend::~SdlRenderBackend() {
     if (picture_) SDL_DestroyTexture(picture_);
@@ -27,6 +45,7 @@ SdlRenderBackend::~SdlRenderBackend() {
 }
 
 void SdlRenderBackend::SizePicture() {
+    if (presenter_) return;  // the back buffer keeps the picture
     int w = 0, h = 0;
     if (picture_ && (SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h) != 0 || w != area_.width || h != area_.height)) {
         SDL_DestroyTexture(picture_);
@@ -68,8 +87,15 @@ void SdlRenderBackend::Layout(Vec2 offset) {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     area_ = Letterbox::Fit(w, h);
     shaken_ = offset != Vec2{};
-    offsetX_ = area_.x + static_cast<int>(std::lround(offset.x));
-    offsetY_ = area_.y - static_cast<int>(std::lround(offset.y));
+    int offsetX = area_.x + static_cast<int>(std::lround(offset.x));
+    int offsetY = area_.y - static_cast<int>(std::lround(offset.y));
+    // The back buffer holds the last frame where it was drawn: a resized window or a moved play area
+    // (a shake) is drawn whole.
+    if (presenter_ && (w != windowWidth_ || h != windowHeight_ || offsetX != offsetX_ || offsetY != offsetY_)) kept_ = false;
+    windowWidth_ = w;
+    windowHeight_ = h;
+    offsetX_ = offsetX;
+    offsetY_ = offsetY;
     SizePicture();
     ViewPlayArea();
 }
@@ -103,13 +129,24 @@ void SdlRenderBackend::ClearAround(Color color) {
     if (!picture_ && HasBars()) Clear(color);
 }
 
+void SdlRenderBackend::Changed(const ClipRect* clip) {
+    if (!presenter_) return;
+    if (!clip) {
+        changedAll_ = true;
+        return;
+    }
+    SDL_Rect rect = WindowRect(*clip, area_.height, offsetX_, offsetY_);
+    for (const SDL_Rect& earlier : changed_)
+        if (Contains(earlier, rect)) return;  // a batch clipped to an area already noted
+    changed_.push_back(rect);
+}
+
 void SdlRenderBackend::ClearArea(Color color, const ClipRect& area) {
     DrawIntoPicture();
     ApplyClip(nullptr);
+    Changed(&area);
     auto c = Vertex::PackColor(color);
-    int x0 = static_cast<int>(std::floor(area.min.x)), x1 = static_cast<int>(std::ceil(area.max.x));
-    int y0 = static_cast<int>(std::floor(area.min.y)), y1 = static_cast<int>(std::ceil(area.max.y));
-    SDL_Rect rect{x0, area_.height - y1, x1 - x0, y1 - y0};
+    SDL_Rect rect = WindowRect(area, area_.height, 0, 0);
     SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &rect);
@@ -119,6 +156,7 @@ void SdlRenderBackend::ClearArea(Color color, const ClipRect& area) {
 void SdlRenderBackend::Clear(Color color) {
     DrawIntoPicture();
     ApplyClip(nullptr);
+    Changed(nullptr);
     auto c = Vertex::PackColor(color);
     bool bars = !picture_ && HasBars();
     // SDL_RenderClear fills the whole window; with bars it paints them black and the play area after.
@@ -137,9 +175,7 @@ void SdlRenderBackend::ApplyClip(const ClipRect* clip) {
         return;
     }
     if (clipped_ && clip_ == *clip) return;
-    int x0 = static_cast<int>(std::floor(clip->min.x)), x1 = static_cast<int>(std::ceil(clip->max.x));
-    int y0 = static_cast<int>(std::floor(clip->min.y)), y1 = static_cast<int>(std::ceil(clip->max.y));
-    SDL_Rect rect{x0, area_.height - y1, x1 - x0, y1 - y0};
+    SDL_Rect rect = WindowRect(*clip, area_.height, 0, 0);
     SDL_RenderSetClipRect(renderer_, &rect);
     clipped_ = true;
     clip_ = *clip;
@@ -150,6 +186,7 @@ void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vert
     if (clip && (clip->max.x <= clip->min.x || clip->max.y <= clip->min.y)) return;
     DrawIntoPicture();
     ApplyClip(clip);
+    Changed(clip);
     converted_.resize(vertices.size());
     SDL_Vertex* out = converted_.data();
     float height = static_cast<float>(area_.height);
@@ -168,7 +205,10 @@ bool SdlRenderBackend::ReadPixels(std::vector<uint8_t>& rgba) {
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), area_.width * 4) == 0;
 }
 
+void SdlRenderBackend::ShowWholeWindow() { changedAll_ = true; }
+
 void SdlRenderBackend::Present() {
+    if (presenter_) return PresentChanged();
     if (!picture_) return SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -184,6 +224,27 @@ void SdlRenderBackend::Present() {
     // The next frame draws into the picture again when it first draws; until then SDL tells the
     // window's size (the input's mapping asks).
     ViewPlayArea();
+}
+
+void SdlRenderBackend::PresentChanged() {
+    bool resized = windowWidth_ != presentedWidth_ || windowHeight_ != presentedHeight_;
+    presentedWidth_ = windowWidth_;
+    presentedHeight_ = windowHeight_;
+    if (resized) {
+        // Drivers size the back buffer anew at a swap: this frame went into the old one, so the
+        // next is drawn whole into the new.
+        SDL_RenderPresent(renderer_);
+        kept_ = false;
+        stale_ = true;
+    } else {
+        SDL_RenderFlush(renderer_);
+        if (changedAll_) changed_.assign(1, SDL_Rect{0, 0, windowWidth_, windowHeight_});
+        for (const SDL_Rect& rect : changed_) presenter_->Show(rect, windowHeight_);
+        kept_ = true;
+        stale_ = false;
+    }
+    changed_.clear();
+    changedAll_ = false;
 }
 
 }  // namespace engine
