@@ -1,7 +1,9 @@
 // How many times a frame covers its screen: the area of every triangle the device would draw (after
 // what an opaque full-screen picture hides is skipped, clipped to the screen and the scissor), over
 // the screen's area, on the home screen and while the bot brushes the blue patient's teeth. The
-// software rasterizer of a window pays for every covered pixel. The time is building the frame.
+// software rasterizer of a window pays for every covered pixel. A window draws a frame again only
+// in the rectangles where it differs from the frame before: `changed` is their share of the screen
+// per frame and `redrawn` the coverage drawn there, over a second. The time is building the frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kChangeFrames = 60;
 
 using engine::Vec2;
 
@@ -49,15 +52,15 @@ float AreaInside(std::vector<Vec2> p, Vec2 lo, Vec2 hi) {
     return std::abs(twice) / 2;
 }
 
-// Covered area over screen area, the clear included; `invisible` gets the share of triangles whose
-// corners are all fully transparent.
-double Coverage(const engine::DrawList& list, float width, float height, double& invisible) {
-    std::optional<engine::DrawPosition> covered = list.FirstVisible(width, height);
+// Area covered within `drawn` (the clear included) over screen area; `invisible` gets the share of
+// triangles whose corners are all fully transparent.
+double Coverage(const engine::DrawList& list, engine::ClipRect drawn, float width, float height, double& invisible) {
+    std::optional<engine::DrawPosition> covered = list.FirstVisible(drawn);
     engine::DrawPosition start = covered.value_or(engine::DrawPosition{});
-    double area = covered ? 0 : width * height, hidden = 0;
+    double area = covered ? 0 : (drawn.max.x - drawn.min.x) * (drawn.max.y - drawn.min.y), hidden = 0;
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const engine::DrawBatch& batch = list.batches()[b];
-        Vec2 lo{0, 0}, hi{width, height};
+        Vec2 lo = drawn.min, hi = drawn.max;
         if (batch.clip) lo = {std::max(lo.x, batch.clip->min.x), std::max(lo.y, batch.clip->min.y)},
                         hi = {std::min(hi.x, batch.clip->max.x), std::min(hi.y, batch.clip->max.y)};
         for (int i = b == start.batch ? start.index : 0; i + 2 < batch.indexCount; i += 3) {
@@ -96,10 +99,26 @@ void FrameCoverage(benchmark::State& state, int patient, int frames) {
     auto& render = engine::World::Current().System<engine::RenderSystem>();
     for (auto _ : state) render.BuildFrame(list);
     double invisible = 0;
-    state.counters["coverage"] = Coverage(list, static_cast<float>(engine::Screen::width()),
-                                          static_cast<float>(engine::Screen::height()), invisible);
+    const auto width = static_cast<float>(engine::Screen::width()), height = static_cast<float>(engine::Screen::height());
+    state.counters["coverage"] = Coverage(list, {{0, 0}, {width, height}}, width, height, invisible);
     state.counters["invisible"] = invisible;
     state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
+    // A window redraws only where a frame differs from the one before: over the next second, the
+    // share of the screen that changed per frame and the coverage drawn there (where the driver
+    // cannot show a part of its back buffer, a copy of the kept picture into the window comes on top).
+    double changed = 0, redrawn = 0, ignored = 0;
+    engine::DrawList next;
+    for (int i = 0; i < kChangeFrames; ++i) {
+        engine::Application::Frame();
+        render.BuildFrame(next);
+        for (const engine::ClipRect& area : next.ChangedAreas(list, width, height)) {
+            changed += (area.max.x - area.min.x) * (area.max.y - area.min.y) / (width * height);
+            redrawn += Coverage(next, area, width, height, ignored);
+        }
+        std::swap(list, next);
+    }
+    state.counters["changed"] = changed / kChangeFrames;
+    state.counters["redrawn"] = redrawn / kChangeFrames;
     engine::Application::End();
     std::filesystem::remove_all(data);
 }

@@ -3,7 +3,9 @@
 //
 // BM_AtRestTenTimes steps a resting world of 100 colliders and one of 1000 in turn, each frame with
 // the point query the pointer loop makes, and reports how many times the larger world costs
-// (goal: at most 12). Run it with --benchmark_repetitions=5 for its min and median.
+// (goal: at most 12). BM_OneMovingTenTimes does the same with one sensor moving to and fro in each
+// world, on and off its tooth, so each frame has a contact to redo. Run them with
+// --benchmark_repetitions=5 for their min and median.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,11 +49,11 @@ struct Scene {
         for (int i = 0; i < kStatic; ++i) {
             engine::GameObject* obj = world.CreateGameObject("Static");
             obj->transform().SetPosition({static_cast<float>(i % 10) * 2, static_cast<float>(i / 10) * 2});
-            obj->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+            obj->AddComponent<engine::BoxCollider2D>()->SetSize({0.8f, 0.8f});
         }
         for (int i = 0; i < kMoving; ++i) {
             engine::GameObject* obj = world.CreateGameObject("Mover");
-            obj->AddComponent<engine::CircleCollider2D>()->radius = 0.3f;
+            obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
             obj->AddComponent<engine::Rigidbody2D>();
             obj->AddComponent<EventCounter>();
             movers.push_back(obj);
@@ -106,6 +108,8 @@ BENCHMARK(BM_OverlapPoint);
 // body, half of the sensors lying on a tooth so there are contacts to keep.
 struct RestingScene {
     engine::World world{1};
+    engine::GameObject* firstSensor = nullptr;
+    int movingFrame = 0;
 
     explicit RestingScene(int colliders) {
         for (int i = 0; i < colliders; ++i) {
@@ -113,12 +117,13 @@ struct RestingScene {
             engine::GameObject* obj = world.CreateGameObject(i % 5 == 0 ? "Sensor" : "Tooth");
             if (i % 5 == 0) {
                 obj->transform().SetPosition({x + (i % 10 == 0 ? 1.5f : 0.75f), y});
-                obj->AddComponent<engine::CircleCollider2D>()->radius = 0.2f;
+                obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
                 obj->AddComponent<engine::Rigidbody2D>();
                 obj->AddComponent<EventCounter>();
+                if (!firstSensor) firstSensor = obj;
             } else {
                 obj->transform().SetPosition({x, y});
-                obj->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
+                obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
             }
         }
         world.Step(kFrame);
@@ -128,6 +133,13 @@ struct RestingScene {
     void Frame(float x) {
         world.Step(kFrame);
         benchmark::DoNotOptimize(world.System<engine::PhysicsSystem>().OverlapPoint({x, 3.0f}));
+    }
+
+    // The first sensor lies between two teeth; every fourth frame it steps onto one or back off it.
+    void FrameWithOneMoving(float x) {
+        ++movingFrame;
+        firstSensor->transform().SetPosition({(movingFrame / 4) % 2 == 0 ? 0.75f : 1.4f, 0});
+        Frame(x);
     }
 };
 
@@ -143,7 +155,7 @@ BENCHMARK(BM_FrameAtRest)->ArgName("colliders")->Arg(100)->Arg(1000)->Unit(bench
 
 // Both worlds interleaved in one run, so both see the same machine; the time shown is one turn of
 // both, the counters give each world's frame.
-void BM_AtRestTenTimes(benchmark::State& state) {
+void CompareTenTimes(benchmark::State& state, void (RestingScene::*frame)(float)) {
     using Clock = std::chrono::steady_clock;
     auto small = std::make_unique<RestingScene>(100);
     auto large = std::make_unique<RestingScene>(1000);
@@ -153,9 +165,9 @@ void BM_AtRestTenTimes(benchmark::State& state) {
     for (auto _ : state) {
         x = x > 28 ? 0 : x + 0.37f;
         auto t0 = Clock::now();
-        for (int i = 0; i < kFrames; ++i) small->Frame(x);
+        for (int i = 0; i < kFrames; ++i) (small.get()->*frame)(x);
         auto t1 = Clock::now();
-        for (int i = 0; i < kFrames; ++i) large->Frame(x);
+        for (int i = 0; i < kFrames; ++i) (large.get()->*frame)(x);
         smallTime += t1 - t0;
         largeTime += Clock::now() - t1;
     }
@@ -164,8 +176,13 @@ void BM_AtRestTenTimes(benchmark::State& state) {
     state.counters["large_us"] = std::chrono::duration<double, std::micro>(largeTime).count() / frames;
     state.counters["ratio"] = std::chrono::duration<double>(largeTime) / std::chrono::duration<double>(smallTime);
 }
-BENCHMARK(BM_AtRestTenTimes)
-    ->Unit(benchmark::kMicrosecond)
-    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void BM_AtRestTenTimes(benchmark::State& state) { CompareTenTimes(state, &RestingScene::Frame); }
+BENCHMARK(BM_AtRestTenTimes)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", MinOf);
+
+void BM_OneMovingTenTimes(benchmark::State& state) { CompareTenTimes(state, &RestingScene::FrameWithOneMoving); }
+BENCHMARK(BM_OneMovingTenTimes)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", MinOf);
 
 }  // namespace

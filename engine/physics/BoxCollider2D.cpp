@@ -9,12 +9,19 @@ namespace engine {
 
 DEFINE_COMPONENT(BoxCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("size", &BoxCollider2D::size);
+    t.Field("size", &BoxCollider2D::size_);
+}
+
+void BoxCollider2D::SetSize(Vec2 size) {
+    if (size == size_) return;
+    size_ = size;
+    ShapeChanged();
 }
 
 bool BoxCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
-    return out.SetBox({offset.x * scale.x, offset.y * scale.y},
-                      {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f});
+    Vec2 at = offset();
+    return out.SetBox({at.x * scale.x, at.y * scale.y},
+                      {std::abs(size_.x * scale.x) * 0.5f, std::abs(size_.y * scale.y) * 0.5f});
 }
 
 }  // namespace engine

@@ -7,14 +7,13 @@ namespace engine {
 class BoxCollider2D final : public Collider2D {
     COMPONENT_TYPE(BoxCollider2D)
 public:
-    Vec2 size{1, 1};
+    Vec2 size() const { return size_; }
+    void SetSize(Vec2 size);
 
 private:
     bool BuildShape(ColliderShape& out, Vec2 scale) const override;
-    void KeepShapeFields() override { builtSize_ = size; }
-    bool ShapeFieldsChanged() const override { return size != builtSize_; }
 
-    Vec2 builtSize_{};
+    Vec2 size_{1, 1};
 };
 
 }  // namespace engine

@@ -10,12 +10,19 @@ namespace engine {
 
 DEFINE_COMPONENT(CircleCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("radius", &CircleCollider2D::radius);
+    t.Field("radius", &CircleCollider2D::radius_);
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    ShapeChanged();
 }
 
 bool CircleCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
     float grow = std::max(std::abs(scale.x), std::abs(scale.y));
-    return out.SetCircle({offset.x * scale.x, offset.y * scale.y}, radius * grow);
+    Vec2 at = offset();
+    return out.SetCircle({at.x * scale.x, at.y * scale.y}, radius_ * grow);
 }
 
 }  // namespace engine

@@ -7,14 +7,13 @@ namespace engine {
 class CircleCollider2D final : public Collider2D {
     COMPONENT_TYPE(CircleCollider2D)
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius);
 
 private:
     bool BuildShape(ColliderShape& out, Vec2 scale) const override;
-    void KeepShapeFields() override { builtRadius_ = radius; }
-    bool ShapeFieldsChanged() const override { return radius != builtRadius_; }
 
-    float builtRadius_ = 0;
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ uint64_t g_nextSerial = 0;
 }
 
 DEFINE_COMPONENT(Collider2D) {
-    t.Field("offset", &Collider2D::offset);
+    t.Field("offset", &Collider2D::offset_);
     t.Field("isTrigger", &Collider2D::isTrigger);
 }
 
@@ -27,7 +27,7 @@ Collider2D::~Collider2D() { *inMemory_ = false; }
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (auto* body = dynamic_cast<Rigidbody2D*>(c.get()); body && body->enabled()) return body;
+            if (auto* body = GameObject::As<Rigidbody2D>(c.get()); body && body->enabled()) return body;
     return nullptr;
 }
 
@@ -42,15 +42,17 @@ void Collider2D::LeaveSystem() {
     if (slot_ >= 0) gameObject().world().System<PhysicsSystem>().Unregister(*this);
 }
 
-void Collider2D::OnTransformChanged() {
+void Collider2D::SetOffset(Vec2 offset) {
+    if (offset == offset_) return;
+    offset_ = offset;
+    ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
     if (system_) system_->MarkMoved(*this);
 }
 
-bool Collider2D::Rebuild(ColliderShape& out) {
-    builtOffset_ = offset;
-    KeepShapeFields();
-    return Place(out);
-}
+void Collider2D::OnTransformChanged() { ShapeChanged(); }
 
 bool Collider2D::Place(ColliderShape& out) const {
     const Transform& t = transform();

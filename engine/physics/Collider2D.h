@@ -2,7 +2,9 @@
 // A trigger area on a game object: while its component is enabled and its object active, it reports
 // OnTriggerEnter2D / OnTriggerExit2D to every component of its object when it begins or stops
 // overlapping another collider (see PhysicsSystem for which pairs count). The object's position,
-// z rotation and lossy scale apply to the shape; `offset` is in the object's local frame.
+// z rotation and lossy scale apply to the shape; the offset is in the object's local frame. Shape
+// fields are set through their setters (content sets them before the object wakes), so a collider
+// at rest costs nothing per frame.
 #include <cstdint>
 #include <memory>
 
@@ -22,9 +24,11 @@ public:
     Collider2D();
     ~Collider2D() override;
 
-    Vec2 offset{};
     // Every collider is a trigger area; content may still say so.
     bool isTrigger = true;
+
+    Vec2 offset() const { return offset_; }
+    void SetOffset(Vec2 offset);
 
     // The shape's bounding box in the world, where its object is now (also before it takes part);
     // false when the shape has no area.
@@ -37,26 +41,25 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
+protected:
+    // Each shape setter calls this: the shape is placed again before the next point query or trigger phase.
+    void ShapeChanged();
+
 private:
     friend class PhysicsSystem;
 
     // While registered, a move of the object (or an ancestor) queues this collider for a refresh.
     void OnTransformChanged() override;
     // Places the shape where the object is now; false when it has no area (it then overlaps nothing).
-    bool Rebuild(ColliderShape& out);
     bool Place(ColliderShape& out) const;
     void LeaveSystem();
-    bool ShapeOutdated() const { return offset != builtOffset_ || ShapeFieldsChanged(); }
 
     // Writes the shape in the object's scaled frame, around the scaled offset; false when it has no area.
     virtual bool BuildShape(ColliderShape& out, Vec2 scale) const = 0;
-    // Remembers the fields the physics system's shape was built from; ShapeFieldsChanged compares with them.
-    virtual void KeepShapeFields() = 0;
-    virtual bool ShapeFieldsChanged() const = 0;
 
     // Creation order: trigger events are delivered in it, so a replay with the same seed matches.
     uint64_t serial_;
-    Vec2 builtOffset_{};
+    Vec2 offset_{};
     int slot_ = -1;  // index in the system's records while registered
     PhysicsSystem* system_ = nullptr;  // while registered
     // Cleared when the collider's memory is released, so a queued event never hands out a freed one.

@@ -30,7 +30,7 @@ PhysicsSystem::~PhysicsSystem() = default;
 
 void PhysicsSystem::Step(FramePhase phase) {
     if (phase == FramePhase::Triggers) {
-        RefreshProxies(true);
+        RefreshProxies();
         UpdateContacts();
         Deliver();
     } else if (phase == FramePhase::Release) {
@@ -53,6 +53,10 @@ void PhysicsSystem::Register(Collider2D& collider) {
 void PhysicsSystem::Unregister(Collider2D& collider) {
     if (collider.slot_ < 0) return;
     auto slot = static_cast<size_t>(collider.slot_);
+    // In key order, as a trigger phase ends pairs.
+    std::vector<PairKey> pairs = records_[slot].pairs;
+    std::sort(pairs.begin(), pairs.end());
+    for (const PairKey& key : pairs) EndContact(key);
     if (records_[slot].proxy != b2_nullNode) tree_.DestroyProxy(records_[slot].proxy);
     if (records_[slot].moved) std::erase(moved_, &collider);
     if (records_[slot].changed) std::erase(changed_, &collider);
@@ -64,14 +68,6 @@ void PhysicsSystem::Unregister(Collider2D& collider) {
     collider.slot_ = -1;
     collider.system_ = nullptr;
     collider.transform().RemoveListener(collider);
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->second.first == &collider || it->second.second == &collider) {
-            QueueEnd(it->first, it->second);
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 void PhysicsSystem::MarkMoved(Collider2D& collider) {
@@ -82,19 +78,16 @@ void PhysicsSystem::MarkMoved(Collider2D& collider) {
     moved_.push_back(&collider);
 }
 
+void PhysicsSystem::OnBodyChanged(GameObject& bodyObject) {
+    // Placing them again looks for their body too; inactive ones are skipped, not registered.
+    for (Collider2D* c : bodyObject.GetComponentsInChildren<Collider2D>(true)) MarkMoved(*c);
+}
+
 // ---- proxies and contacts ------------------------------------------------------------------
 
 PhysicsSystem::Record& PhysicsSystem::RecordOf(const Collider2D& c) { return records_[static_cast<size_t>(c.slot_)]; }
 
-void PhysicsSystem::RefreshProxies(bool checkFields) {
-    // A body enabled or disabled anywhere may change which body any collider belongs to.
-    if (bodiesEpochSeen_ != bodiesEpoch_) {
-        bodiesEpochSeen_ = bodiesEpoch_;
-        for (Record& r : records_) UpdateBody(r);
-    }
-    if (checkFields)
-        for (Record& r : records_)
-            if (!r.moved && r.collider->ShapeOutdated()) MarkMoved(*r.collider);
+void PhysicsSystem::RefreshProxies() {
     for (Collider2D* c : moved_) {
         Record& r = RecordOf(*c);
         r.moved = false;
@@ -107,7 +100,7 @@ void PhysicsSystem::RefreshProxies(bool checkFields) {
 
 void PhysicsSystem::Reshape(Record& r) {
     MarkChanged(r);
-    if (r.collider->Rebuild(r.shape)) {
+    if (r.collider->Place(r.shape)) {
         b2AABB previous = r.bounds;
         r.bounds = r.shape.Bounds();
         if (r.proxy == b2_nullNode)
@@ -172,22 +165,33 @@ void PhysicsSystem::UpdateContacts() {
                                    [](const Found& f, const PairKey& k) { return f.key < k; });
         return at != found.end() && at->key == key;
     };
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        bool changed = RecordOf(*it->second.first).changed || RecordOf(*it->second.second).changed;
-        if (changed && !isFound(it->first)) {
-            QueueEnd(it->first, it->second);
-            it = contacts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const Found& f : found) {
-        if (contacts_.contains(f.key)) continue;
-        auto& contact = contacts_.emplace(f.key, Contact{f.first, f.second}).first->second;
-        events_.push_back(MakeEvent(f.key, contact, true));
-    }
+    // Only pairs with a changed side can have ended; they end in key order.
+    std::vector<PairKey> ended;
+    for (const Collider2D* c : changed_)
+        for (const PairKey& key : RecordOf(*c).pairs)
+            if (!isFound(key)) ended.push_back(key);
+    std::sort(ended.begin(), ended.end());
+    ended.erase(std::unique(ended.begin(), ended.end()), ended.end());
+    for (const PairKey& key : ended) EndContact(key);
+    for (const Found& f : found)
+        if (!contacts_.contains(f.key)) BeginContact(f.key, *f.first, *f.second);
     for (const Collider2D* c : changed_) RecordOf(*c).changed = false;
     changed_.clear();
+}
+
+void PhysicsSystem::BeginContact(const PairKey& key, Collider2D& first, Collider2D& second) {
+    auto& contact = contacts_.emplace(key, Contact{&first, &second}).first->second;
+    RecordOf(first).pairs.push_back(key);
+    RecordOf(second).pairs.push_back(key);
+    events_.push_back(MakeEvent(key, contact, true));
+}
+
+void PhysicsSystem::EndContact(const PairKey& key) {
+    auto it = contacts_.find(key);
+    QueueEnd(key, it->second);
+    std::erase(RecordOf(*it->second.first).pairs, key);
+    std::erase(RecordOf(*it->second.second).pairs, key);
+    contacts_.erase(it);
 }
 
 // ---- delivery ------------------------------------------------------------------------------
@@ -242,7 +246,7 @@ void PhysicsSystem::Send(Collider2D& receiver, Collider2D& other, bool begin) {
 // ---- point queries -------------------------------------------------------------------------
 
 std::vector<Collider2D*> PhysicsSystem::CollidersAt(Vec2 worldPoint, uint32_t layerMask) {
-    RefreshProxies(false);
+    RefreshProxies();
     struct Gather {
         PhysicsSystem& system;
         Vec2 point;

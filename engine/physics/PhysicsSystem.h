@@ -14,10 +14,10 @@
 // next step, a begin whose pair ended before its delivery started is dropped, and a begin already
 // under way is completed before its end.
 //
-// Transforms tell their colliders when they move, and only those are placed again: at rest a point
-// query costs nothing per collider and a step only a look at each one's shape fields. A move is seen
-// at once, by point queries too; a shape field set directly (radius, size, points, offset) from the
-// next trigger phase.
+// Transforms tell their colliders when they move, shape setters when they change and bodies the
+// colliders below them, and only those colliders are placed again and have their pairs looked at:
+// at rest neither a step nor a point query costs anything per collider. A move or a new shape is
+// seen at once, by point queries too.
 #include <box2d/b2_dynamic_tree.h>
 #include <cstdint>
 #include <deque>
@@ -63,9 +63,14 @@ public:
     void Register(Collider2D& collider);
     void Unregister(Collider2D& collider);
     void MarkMoved(Collider2D& collider);
-    void OnBodiesChanged() { ++bodiesEpoch_; }
+    // A body enabled or disabled: only the colliders on its object and below may belong elsewhere now.
+    void OnBodyChanged(GameObject& bodyObject);
 
 private:
+    struct PairKey {
+        uint64_t first, second;  // collider serials, first < second
+        auto operator<=>(const PairKey&) const = default;
+    };
     struct Record {
         explicit Record(Collider2D* c) : collider(c) {}
         Collider2D* collider;
@@ -75,10 +80,8 @@ private:
         Rigidbody2D* body = nullptr;
         bool moved = false;    // in moved_: its shape is to be placed again
         bool changed = false;  // in changed_: shape or body differs from the last contact update
-    };
-    struct PairKey {
-        uint64_t first, second;  // collider serials, first < second
-        auto operator<=>(const PairKey&) const = default;
+        // Its pairs in contacts_, so a change looks only at the pairs of what changed.
+        std::vector<PairKey> pairs;
     };
     struct Contact {
         Collider2D* first;
@@ -94,13 +97,15 @@ private:
     };
 
     Record& RecordOf(const Collider2D& c);
-    // Brings moved colliders' shapes and proxies up to date; with `checkFields`, also those whose
-    // shape fields were set since they were built (this looks at every collider, so only once a frame).
-    void RefreshProxies(bool checkFields);
+    // Brings the shapes and proxies of moved or reshaped colliders up to date.
+    void RefreshProxies();
     void Reshape(Record& r);
     void UpdateBody(Record& r);
     void MarkChanged(Record& r);
     void UpdateContacts();
+    void BeginContact(const PairKey& key, Collider2D& first, Collider2D& second);
+    // Queues the end of a pair and forgets it on both sides.
+    void EndContact(const PairKey& key);
     void Deliver();
     void Send(Collider2D& receiver, Collider2D& other, bool begin);
     void QueueEnd(const PairKey& key, const Contact& contact);
@@ -115,8 +120,6 @@ private:
     std::vector<Collider2D*> changed_;
     std::map<PairKey, Contact> contacts_;
     std::deque<TriggerEvent> events_;
-    uint64_t bodiesEpoch_ = 1;
-    uint64_t bodiesEpochSeen_ = 0;
     bool delivering_ = false;
     DrawOrder drawOrder_;
     PictureDistance pictureDistance_;

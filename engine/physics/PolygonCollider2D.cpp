@@ -1,6 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <array>
+#include <utility>
 #include <box2d/b2_settings.h>
 #include <spdlog/spdlog.h>
 
@@ -12,21 +13,28 @@ namespace engine {
 
 DEFINE_COMPONENT(PolygonCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("points", &PolygonCollider2D::points);
+    t.Field("points", &PolygonCollider2D::points_);
+}
+
+void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (points == points_) return;
+    points_ = std::move(points);
+    ShapeChanged();
 }
 
 bool PolygonCollider2D::BuildShape(ColliderShape& out, Vec2 scale) const {
-    if (points.size() < 3 || points.size() > b2_maxPolygonVertices) {
+    if (points_.size() < 3 || points_.size() > b2_maxPolygonVertices) {
         if (!warned_)
             spdlog::warn("PolygonCollider2D on \"{}\" has {} points; it needs 3 to {}", gameObject().name,
-                         points.size(), b2_maxPolygonVertices);
+                         points_.size(), b2_maxPolygonVertices);
         warned_ = true;
         return false;
     }
+    Vec2 at = offset();
     std::array<Vec2, b2_maxPolygonVertices> placed;
-    for (size_t i = 0; i < points.size(); ++i)
-        placed[i] = {(points[i].x + offset.x) * scale.x, (points[i].y + offset.y) * scale.y};
-    return out.SetPolygon(std::span(placed.data(), points.size()));
+    for (size_t i = 0; i < points_.size(); ++i)
+        placed[i] = {(points_[i].x + at.x) * scale.x, (points_[i].y + at.y) * scale.y};
+    return out.SetPolygon(std::span(placed.data(), points_.size()));
 }
 
 }  // namespace engine

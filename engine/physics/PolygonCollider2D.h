@@ -10,14 +10,13 @@ namespace engine {
 class PolygonCollider2D final : public Collider2D {
     COMPONENT_TYPE(PolygonCollider2D)
 public:
-    std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    const std::vector<Vec2>& points() const { return points_; }
+    void SetPoints(std::vector<Vec2> points);
 
 private:
     bool BuildShape(ColliderShape& out, Vec2 scale) const override;
-    void KeepShapeFields() override { builtPoints_ = points; }
-    bool ShapeFieldsChanged() const override { return points != builtPoints_; }
 
-    std::vector<Vec2> builtPoints_;
+    std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     mutable bool warned_ = false;  // one log line, however often the shape is placed
 };
 

@@ -9,9 +9,9 @@ namespace engine {
 
 DEFINE_COMPONENT(Rigidbody2D) { t.Field("bodyType", &Rigidbody2D::bodyType); }
 
-// Which body each collider belongs to may change with this one, so the system looks again.
-void Rigidbody2D::OnEnable() { gameObject().world().System<PhysicsSystem>().OnBodiesChanged(); }
+// Which body the colliders on this object and below belong to may change with this one, so the system looks again.
+void Rigidbody2D::OnEnable() { gameObject().world().System<PhysicsSystem>().OnBodyChanged(gameObject()); }
 
-void Rigidbody2D::OnDisable() { gameObject().world().System<PhysicsSystem>().OnBodiesChanged(); }
+void Rigidbody2D::OnDisable() { gameObject().world().System<PhysicsSystem>().OnBodyChanged(gameObject()); }
 
 }  // namespace engine

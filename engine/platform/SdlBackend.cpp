@@ -102,6 +102,7 @@ bool SdlBackend::PollEvents(World& world) {
 void SdlBackend::EndFrame(const Time& time, bool drawn) {
     render_->SetVSync(time.vSyncCount > 0);
     if (drawn) {
+        if (damaged_) render_->ShowWholeWindow();
         render_->Present();
         damaged_ = false;
     }

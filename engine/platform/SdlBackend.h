@@ -26,7 +26,7 @@ public:
     bool PollEvents(World& world) override;
     RenderBackend* renderBackend() override { return render_.get(); }
     std::unique_ptr<AudioDevice> CreateAudioDevice() override;
-    bool NeedsRedraw() const override { return damaged_ || shaking_; }
+    bool NeedsRedraw() const override { return damaged_ || shaking_ || render_->stale(); }
     void EndFrame(const Time& time, bool drawn) override;
     void Vibrate() override;
     void OpenURL(const std::string& url) override;

@@ -2,8 +2,74 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
+
+namespace {
+// Redrawing one more rectangle costs a pass over the batches: two rectangles closer than about
+// this many pixels of waste are redrawn as one.
+constexpr float kMergeSlack = 64 * 64;
+
+float AreaOf(const ClipRect& r) { return (r.max.x - r.min.x) * (r.max.y - r.min.y); }
+
+ClipRect UnionOf(const ClipRect& a, const ClipRect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)}, {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+// How many more pixels one rectangle around both draws than the two apart.
+float MergeWaste(const ClipRect& a, const ClipRect& b) { return AreaOf(UnionOf(a, b)) - AreaOf(a) - AreaOf(b); }
+
+// Rectangles of a screen that must be drawn again, grown one changed triangle at a time.
+class ChangedRects {
+public:
+    ChangedRects(float width, float height) : width_(width), height_(height) {}
+
+    // A triangle in its batch's clip: out to whole pixels with one to spare, so that rounding in the
+    // rasterizer stays inside.
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const std::optional<ClipRect>& clip) {
+        ClipRect box{{std::min({a.position.x, b.position.x, c.position.x}), std::min({a.position.y, b.position.y, c.position.y})},
+                     {std::max({a.position.x, b.position.x, c.position.x}), std::max({a.position.y, b.position.y, c.position.y})}};
+        box.min = {std::floor(box.min.x) - 1, std::floor(box.min.y) - 1};
+        box.max = {std::ceil(box.max.x) + 1, std::ceil(box.max.y) + 1};
+        ClipRect limit = clip.value_or(ClipRect{{0, 0}, {width_, height_}});
+        box.min = {std::max({box.min.x, limit.min.x, 0.0f}), std::max({box.min.y, limit.min.y, 0.0f})};
+        box.max = {std::min({box.max.x, limit.max.x, width_}), std::min({box.max.y, limit.max.y, height_})};
+        box.min = {std::floor(box.min.x), std::floor(box.min.y)};
+        box.max = {std::ceil(box.max.x), std::ceil(box.max.y)};
+        if (box.min.x >= box.max.x || box.min.y >= box.max.y) return;
+        for (auto it = rects_.begin(); it != rects_.end();) {
+            if (MergeWaste(*it, box) > kMergeSlack) {
+                ++it;
+                continue;
+            }
+            box = UnionOf(*it, box);
+            rects_.erase(it);
+            it = rects_.begin();  // the grown box may now reach others
+        }
+        rects_.push_back(box);
+    }
+
+    // At most `count` rectangles: the pairs that waste least merged.
+    std::vector<ClipRect> Take(size_t count) {
+        while (rects_.size() > count) {
+            size_t best = 0, other = 1;
+            for (size_t i = 0; i < rects_.size(); ++i)
+                for (size_t j = i + 1; j < rects_.size(); ++j)
+                    if (MergeWaste(rects_[i], rects_[j]) < MergeWaste(rects_[best], rects_[other])) best = i, other = j;
+            rects_[best] = UnionOf(rects_[best], rects_[other]);
+            rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(other));
+        }
+        return std::move(rects_);
+    }
+
+private:
+    float width_, height_;
+    std::vector<ClipRect> rects_;
+};
+
+bool SameKind(const DrawBatch& a, const DrawBatch& b) { return a.textureId == b.textureId && a.clip == b.clip; }
+}  // namespace
 
 DrawBatch& DrawList::BatchFor(const Texture* texture) {
     std::optional<ClipRect> clip;
@@ -100,14 +166,58 @@ void DrawList::Clear() {
     opaqueRects_.clear();
 }
 
-std::optional<DrawPosition> DrawList::FirstVisible(float width, float height) const {
+std::optional<DrawPosition> DrawList::FirstVisible(const ClipRect& area) const {
     for (auto it = opaqueRects_.rbegin(); it != opaqueRects_.rend(); ++it)
         // Whether a picture is opaque takes decoding it: asked only of the topmost ones that cover the
-        // screen, so that pictures hidden under them are never decoded.
-        if (it->min.x <= 0 && it->min.y <= 0 && it->max.x >= width && it->max.y >= height &&
-            (!it->texture || it->texture->opaque()))
+        // area, so that pictures hidden under them are never decoded.
+        if (it->min.x <= area.min.x && it->min.y <= area.min.y && it->max.x >= area.max.x &&
+            it->max.y >= area.max.y && (!it->texture || it->texture->opaque()))
             return it->at;
     return std::nullopt;
+}
+
+std::vector<ClipRect> DrawList::ChangedAreas(const DrawList& earlier, float width, float height) const {
+    auto vertexAt = [](const DrawList& list, const DrawBatch& batch, int index) -> const Vertex& {
+        int vertex = list.indices_[static_cast<size_t>(batch.firstIndex + index)];
+        return list.vertices_[static_cast<size_t>(batch.firstVertex + vertex)];
+    };
+    ChangedRects changed(width, height);
+    auto addTriangle = [&](const DrawList& list, const DrawBatch& batch, int t) {
+        changed.AddTriangle(vertexAt(list, batch, t), vertexAt(list, batch, t + 1), vertexAt(list, batch, t + 2), batch.clip);
+    };
+    auto addBatch = [&](const DrawList& list, const DrawBatch& batch) {
+        for (int t = 0; t + 2 < batch.indexCount; t += 3) addTriangle(list, batch, t);
+    };
+    // Two batches of one texture and clip: the triangles that differ, in their old and new places.
+    auto addDifferences = [&](const DrawBatch& now, const DrawBatch& before) {
+        if (now.indexCount != before.indexCount || now.vertexCount != before.vertexCount) {
+            addBatch(*this, now);
+            addBatch(earlier, before);
+            return;
+        }
+        for (int t = 0; t + 2 < now.indexCount; t += 3) {
+            bool same = true;
+            for (int k = 0; k < 3 && same; ++k)
+                same = indices_[static_cast<size_t>(now.firstIndex + t + k)] ==
+                           earlier.indices_[static_cast<size_t>(before.firstIndex + t + k)] &&
+                       vertexAt(*this, now, t + k) == vertexAt(earlier, before, t + k);
+            if (same) continue;
+            addTriangle(*this, now, t);
+            addTriangle(earlier, before, t);
+        }
+    };
+
+    const size_t count = batches_.size(), earlierCount = earlier.batches_.size();
+    size_t front = 0, back = 0;
+    while (front < std::min(count, earlierCount) && SameKind(batches_[front], earlier.batches_[front])) ++front;
+    while (back < std::min(count, earlierCount) - front &&
+           SameKind(batches_[count - 1 - back], earlier.batches_[earlierCount - 1 - back]))
+        ++back;
+    for (size_t b = 0; b < front; ++b) addDifferences(batches_[b], earlier.batches_[b]);
+    for (size_t b = 0; b < back; ++b) addDifferences(batches_[count - 1 - b], earlier.batches_[earlierCount - 1 - b]);
+    for (size_t b = front; b < count - back; ++b) addBatch(*this, batches_[b]);
+    for (size_t b = front; b < earlierCount - back; ++b) addBatch(earlier, earlier.batches_[b]);
+    return changed.Take(kMaxChangedAreas);
 }
 
 }  // namespace engine

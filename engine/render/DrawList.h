@@ -52,10 +52,17 @@ public:
 
     void Clear();
     bool empty() const { return batches_.empty(); }
-    // Where drawing may start on a width x height screen: at the last opaque rectangle that covers
-    // all of it (a full-screen picture hides whatever was drawn before, the clear included); none
-    // when no such rectangle is drawn.
-    std::optional<DrawPosition> FirstVisible(float width, float height) const;
+    // Where drawing `area` may start: at the last opaque rectangle that covers all of it (a
+    // full-screen picture hides whatever was drawn before, the clear included); none when no such
+    // rectangle is drawn.
+    std::optional<DrawPosition> FirstVisible(const ClipRect& area) const;
+    // Where on a width x height screen this list's picture may differ from `earlier`'s: rectangles in
+    // whole pixels around the triangles that differ, old and new, those near each other merged, at
+    // most kMaxChangedAreas; none when nothing on the screen changed. Batches that line up (same
+    // texture and clip, from either end) are compared triangle by triangle; of the others every
+    // triangle counts.
+    std::vector<ClipRect> ChangedAreas(const DrawList& earlier, float width, float height) const;
+    static constexpr size_t kMaxChangedAreas = 6;
 
     // The same triangles, colours and textures: the same picture. The textures are not touched, so
     // a list may be compared after its textures are gone.

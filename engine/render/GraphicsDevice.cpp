@@ -1,6 +1,8 @@
 #include "engine/render/GraphicsDevice.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "engine/render/OrthoView.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +13,22 @@ namespace {
 // World art: the view's height in sprite pixels, at the baked density.
 constexpr int kBakedScreenHeight = static_cast<int>(2 * OrthoView::kDefaultSize * Sprite::kPixelsPerUnit *
                                                     Sprite::kTexelsPerPixel);
+
+// The batch's clip within `area`; none when the batch draws nothing there.
+std::optional<ClipRect> ClipToArea(const DrawList& list, const DrawBatch& batch, const ClipRect& area) {
+    ClipRect clip = batch.clip.value_or(area);
+    clip.min = {std::max(clip.min.x, area.min.x), std::max(clip.min.y, area.min.y)};
+    clip.max = {std::min(clip.max.x, area.max.x), std::min(clip.max.y, area.max.y)};
+    if (clip.min.x >= clip.max.x || clip.min.y >= clip.max.y) return std::nullopt;
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi = lo * -1;
+    for (int i = 0; i < batch.vertexCount; ++i) {
+        Vec2 p = list.vertices()[static_cast<size_t>(batch.firstVertex + i)].position;
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (hi.x <= clip.min.x || hi.y <= clip.min.y || lo.x >= clip.max.x || lo.y >= clip.max.y) return std::nullopt;
+    return clip;
+}
 }  // namespace
 
 GraphicsDevice::~GraphicsDevice() { DropAllCopies(); }
@@ -75,14 +93,22 @@ TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
     return handle;
 }
 
-void GraphicsDevice::Clear(const DrawList& list, Color background) {
-    if (list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())))
-        backend_.ClearAround(background);
-    else
-        backend_.Clear(background);
+ClipRect GraphicsDevice::PlayArea() const {
+    return {{0, 0}, {static_cast<float>(backend_.width()), static_cast<float>(backend_.height())}};
 }
 
-void GraphicsDevice::Draw(const DrawList& list) {
+void GraphicsDevice::Clear(const DrawList& list, Color background, const ClipRect* area) {
+    bool covered = list.FirstVisible(area ? *area : PlayArea()).has_value();
+    if (area) {
+        if (!covered) backend_.ClearArea(background, *area);
+    } else if (covered) {
+        backend_.ClearAround(background);
+    } else {
+        backend_.Clear(background);
+    }
+}
+
+void GraphicsDevice::Draw(const DrawList& list, const ClipRect* area) {
     if (int level = DetailLevel(backend_.height()); level != level_) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
         level_ = level;
@@ -90,12 +116,14 @@ void GraphicsDevice::Draw(const DrawList& list) {
     ++draws_;
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    DrawPosition start =
-        list.FirstVisible(static_cast<float>(backend_.width()), static_cast<float>(backend_.height())).value_or(DrawPosition{});
-    MarkDrawn(list, start.batch);
+    DrawPosition start = list.FirstVisible(area ? *area : PlayArea()).value_or(DrawPosition{});
+    // All the play area shows counts as drawn, also when only part of it is drawn again.
+    MarkDrawn(list, area ? list.FirstVisible(PlayArea()).value_or(DrawPosition{}).batch : start.batch);
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const DrawBatch& batch = list.batches()[b];
         int skipped = b == start.batch ? start.index : 0;
+        std::optional<ClipRect> clip = batch.clip;
+        if (area && !(clip = ClipToArea(list, batch, *area))) continue;
         TextureHandle texture = 0;
         if (batch.texture) {
             texture = HandleOf(*batch.texture);
@@ -106,7 +134,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
                                                            static_cast<size_t>(batch.vertexCount)),
                                std::span(indices).subspan(static_cast<size_t>(batch.firstIndex + skipped),
                                                           static_cast<size_t>(batch.indexCount - skipped)),
-                               batch.clip ? &*batch.clip : nullptr);
+                               clip ? &*clip : nullptr);
     }
 }
 

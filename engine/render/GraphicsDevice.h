@@ -26,8 +26,10 @@ public:
 
     RenderBackend& backend() { return backend_; }
     // Clears the play area to `background`, unless the list covers it with an opaque picture.
-    void Clear(const DrawList& list, Color background);
-    void Draw(const DrawList& list);
+    // With `area`, only that part of the picture the backend kept (see RenderBackend::KeepsPicture).
+    void Clear(const DrawList& list, Color background, const ClipRect* area = nullptr);
+    // With `area`, only the batches that reach into it, clipped to it.
+    void Draw(const DrawList& list, const ClipRect* area = nullptr);
 
     // How many times copies are halved for a play area `height` pixels high.
     static int DetailLevel(int height);
@@ -45,6 +47,7 @@ private:
         uint64_t made;       // the draw that made it
         size_t bytes;
     };
+    ClipRect PlayArea() const;
     TextureHandle HandleOf(const Texture& texture);
     // The backend's copy at the current detail level, and its size; 0 for a picture that no longer decodes.
     TextureHandle MakeCopy(const Texture& texture, size_t& bytes);

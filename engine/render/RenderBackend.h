@@ -36,6 +36,16 @@ public:
     // Instead of Clear when an opaque picture will cover the whole play area: only what lies around
     // it needs filling (a fill of the play area costs a software rasterizer a full screen of pixels).
     virtual void ClearAround(Color color) { Clear(color); }
+    // Whether the picture drawn last is still there under the next frame (the backend draws into a
+    // picture of its own that presenting does not lose), so that a frame may redraw only what
+    // changed. False until a frame is presented, and again once the picture is lost (a resize).
+    virtual bool KeepsPicture() const { return false; }
+    // Fills `area` of the kept picture. Only asked when KeepsPicture(); a backend that keeps no
+    // picture is always drawn whole, so the default fills the play area.
+    virtual void ClearArea(Color color, const ClipRect& area) {
+        (void)area;
+        Clear(color);
+    }
     // Triangles in index order, alpha-blended; `clip` may be null.
     virtual void DrawTriangles(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                const ClipRect* clip) = 0;

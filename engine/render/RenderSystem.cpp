@@ -108,9 +108,23 @@ void RenderSystem::Render(GraphicsDevice& device) {
 bool RenderSystem::RenderIfChanged(GraphicsDevice& device, bool force) {
     BuildFrame(list_);
     Color background = Background();
-    if (!force && drawnOnce_ && background == drawnBackground_ && list_ == drawnList_) return false;
-    Draw(device, background);
-    return true;
+    bool same = drawnOnce_ && background == drawnBackground_;
+    if (!force && same && list_ == drawnList_) return false;
+    RenderBackend& backend = device.backend();
+    if (!same || !backend.KeepsPicture()) {
+        Draw(device, background);
+        return true;
+    }
+    // The kept picture is the last list's: only where this one differs needs drawing. A window that
+    // lost what it showed (uncovered, shaken) gets the whole picture back by presenting it.
+    std::vector<ClipRect> areas =
+        list_.ChangedAreas(drawnList_, static_cast<float>(backend.width()), static_cast<float>(backend.height()));
+    for (const ClipRect& area : areas) {
+        device.Clear(list_, background, &area);
+        device.Draw(list_, &area);
+    }
+    std::swap(list_, drawnList_);
+    return force || !areas.empty();  // none when what changed lies off the screen
 }
 
 }  // namespace engine

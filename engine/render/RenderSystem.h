@@ -35,7 +35,9 @@ public:
     // Clears with the camera's background and draws the frame.
     void Render(GraphicsDevice& device);
     // The same, unless the frame is the picture drawn last and `force` is false: a window needs
-    // no new picture while nothing moves (an idle screen). True when it drew.
+    // no new picture while nothing moves (an idle screen). On a backend that keeps its picture,
+    // only the part that changed is drawn again, and `force` (the shown picture was lost) asks
+    // only for presenting it. True when there is a picture to present.
     bool RenderIfChanged(GraphicsDevice& device, bool force);
 
 private:

@@ -56,5 +56,5 @@ bool ToothController::ThinOverlay(engine::SpriteRenderer* overlay) {
 engine::Vec3 ToothController::ColliderPos() const {
     auto* area = GetComponent<engine::CircleCollider2D>();
     if (!area) return {};
-    return {area->offset.x, area->offset.y, 0};
+    return {area->offset().x, area->offset().y, 0};
 }

@@ -121,6 +121,39 @@ TEST_F(PhysicsTest, EventsFollowColliderCreationOrder) {
     EXPECT_EQ(TakeLog(), (Log{"B1+A", "A+B1", "A+B3", "B3+A", "A+B2", "B2+A"}));
 }
 
+// A's pairs begin C first, then B; however A leaves them, the ends go out in creation order.
+struct LeaveCase {
+    const char* name;
+    void (*leave)(engine::GameObject& a);
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+const LeaveCase kLeaveCases[] = {
+    {"MovedAway", [](engine::GameObject& a) { a.transform().SetPosition({20, 0}); }},
+    {"ColliderDisabled", [](engine::GameObject& a) { a.GetComponent<engine::Collider2D>()->SetEnabled(false); }},
+};
+
+class EndOrderTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(EndOrderTest, EndsFollowCreationOrderWhateverOrderThePairsBegan) {
+    engine::GameObject* a = Spawn("A", {0, 0}, true);
+    engine::GameObject* b = Spawn("B", {5, 0});
+    engine::GameObject* c = Spawn("C", {0.5f, 0});
+    for (engine::GameObject* obj : {a, b, c}) Circle(obj, 0.5f);
+    StepFrame();
+    b->transform().SetPosition({-0.5f, 0});
+    StepFrame();
+    ASSERT_EQ(TakeLog(), (Log{"A+C", "C+A", "A+B", "B+A"}));
+
+    GetParam().leave(*a);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A-B", "B-A", "A-C", "C-A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, EndOrderTest, ::testing::ValuesIn(kLeaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PhysicsReplay, SameMovesGiveTheSameEvents) {
     auto play = [] {
         std::vector<std::string> heard;
@@ -129,7 +162,7 @@ TEST(PhysicsReplay, SameMovesGiveTheSameEvents) {
         for (int i = 0; i < 12; ++i) {
             engine::GameObject* obj = world.CreateGameObject("O" + std::to_string(i));
             obj->AddComponent<Probe>()->log = &heard;
-            obj->AddComponent<engine::CircleCollider2D>()->radius = 0.4f;
+            obj->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
             if (i % 3 == 0) obj->AddComponent<engine::Rigidbody2D>();
             obj->transform().SetPosition({static_cast<float>(i % 4), static_cast<float>(i / 4)});
             movers.push_back(obj);

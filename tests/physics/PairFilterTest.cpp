@@ -41,6 +41,48 @@ TEST_P(PairFilterTest, PairIsTestedOnlyAcrossBodies) {
 INSTANTIATE_TEST_SUITE_P(Bodies, PairFilterTest, ::testing::ValuesIn(kFilterCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A body added to or removed from a resting world reaches every collider on its object and below,
+// however deep, and only those need looking at again.
+struct BodyPlaceCase {
+    const char* name;
+    int depth;           // how many objects up from A the body goes on: 0 is A itself
+    bool bothUnderBody;  // B shares A's top object, which has a body from the start
+};
+
+void PrintTo(const BodyPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+const BodyPlaceCase kBodyPlaceCases[] = {
+    {"OnTheObject", 0, false},
+    {"OnTheParent", 1, false},
+    {"OnTheGrandparent", 2, false},
+    {"InsideAnotherBody", 0, true},
+};
+
+class BodyPlaceTest : public PhysicsTest, public ::testing::WithParamInterface<BodyPlaceCase> {};
+
+TEST_P(BodyPlaceTest, BodyAddedToARestingWorldBeginsThePairAndItsRemovalEndsIt) {
+    const BodyPlaceCase& c = GetParam();
+    engine::GameObject* top = Spawn("Top", {0, 0}, c.bothUnderBody);
+    engine::GameObject* a = Spawn("A", {0, 0}, false, Spawn("Middle", {0, 0}, false, top));
+    Circle(a, 0.5f);
+    Circle(Spawn("B", {0.5f, 0}, false, c.bothUnderBody ? top : nullptr), 0.5f);
+    for (int i = 0; i < 3; ++i) StepFrame();
+    EXPECT_EQ(TakeLog(), Log{});
+
+    engine::Transform* holder = &a->transform();
+    for (int i = 0; i < c.depth; ++i) holder = holder->parent();
+    auto* body = holder->gameObject().AddComponent<engine::Rigidbody2D>();
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
+
+    world.Destroy(body);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A-B", "B-A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, BodyPlaceTest, ::testing::ValuesIn(kBodyPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, TwoCollidersOfOneObjectNeverMeet) {
     engine::GameObject* a = Spawn("A", {0, 0}, true);
     Circle(a, 0.5f);

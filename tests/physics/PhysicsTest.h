@@ -36,12 +36,12 @@ protected:
     }
     engine::CircleCollider2D* Circle(engine::GameObject* obj, float radius) {
         auto* c = obj->AddComponent<engine::CircleCollider2D>();
-        c->radius = radius;
+        c->SetRadius(radius);
         return c;
     }
     engine::BoxCollider2D* Box(engine::GameObject* obj, engine::Vec2 size) {
         auto* c = obj->AddComponent<engine::BoxCollider2D>();
-        c->size = size;
+        c->SetSize(size);
         return c;
     }
     Probe& ProbeOf(engine::GameObject* obj) { return *obj->GetComponent<Probe>(); }

@@ -77,11 +77,11 @@ TEST_P(ShapeContainsTest, PointIsFoundOnlyInsideTheShape) {
     // A 2 x 1 box at (20, 0), offset 1 along its x, turned 90 degrees: x in [19.5, 20.5], y in [0, 2].
     engine::GameObject* box = Spawn("Box", {20, 0});
     box->transform().SetLocalEulerAngles({0, 0, 90});
-    Box(box, {2, 1})->offset = {1, 0};
+    Box(box, {2, 1})->SetOffset({1, 0});
     // A triangle at (30, 0) through (0, 0), (2, 0), (0, 2), offset (-1, -1).
     auto* triangle = Spawn("Triangle", {30, 0})->AddComponent<engine::PolygonCollider2D>();
-    triangle->points = {{0, 0}, {2, 0}, {0, 2}};
-    triangle->offset = {-1, -1};
+    triangle->SetPoints({{0, 0}, {2, 0}, {0, 2}});
+    triangle->SetOffset({-1, -1});
 
     EXPECT_EQ(physics().OverlapPoint(GetParam().point) != nullptr, GetParam().inside);
 }

@@ -77,12 +77,12 @@ protected:
             case PlacedShape::Box: collider = Box(obj, {1, 1}); break;
             case PlacedShape::Polygon: {
                 auto* polygon = obj->AddComponent<engine::PolygonCollider2D>();
-                polygon->points = shape.points;
+                polygon->SetPoints(shape.points);
                 collider = polygon;
                 break;
             }
         }
-        collider->offset = shape.offset;
+        collider->SetOffset(shape.offset);
     }
 };
 

@@ -11,10 +11,62 @@ TEST_F(PhysicsTest, GrowingRadiusBeginsTheOverlap) {
     Circle(Spawn("B", {1.5f, 0}), 0.5f);
     StepFrame();
     EXPECT_EQ(TakeLog(), Log{});
-    a->radius = 1.2f;
+    a->SetRadius(1.2f);
     StepFrame();
     EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
 }
+
+// A resting collider is placed again only when a setter tells it its shape changed, so each setter
+// must reach both the trigger phase and the point queries, growing and shrinking.
+struct ReshapeCase {
+    const char* name;
+    engine::Collider2D* (*add)(engine::GameObject& obj);
+    void (*reshape)(engine::Collider2D& collider, bool reach);
+};
+
+void PrintTo(const ReshapeCase& c, std::ostream* os) { *os << c.name; }
+
+// B lies at x 3 to 4; A starts as a unit shape around the origin and reaches x 3.2 when reshaped.
+const ReshapeCase kReshapeCases[] = {
+    {"Radius", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::CircleCollider2D>(); },
+     [](engine::Collider2D& c, bool reach) {
+         static_cast<engine::CircleCollider2D&>(c).SetRadius(reach ? 3.2f : 0.5f);
+     }},
+    {"Size", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::BoxCollider2D>(); },
+     [](engine::Collider2D& c, bool reach) { static_cast<engine::BoxCollider2D&>(c).SetSize({reach ? 6.4f : 1, 1}); }},
+    {"Points", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::PolygonCollider2D>(); },
+     [](engine::Collider2D& c, bool reach) {
+         float right = reach ? 3.2f : 0.5f;
+         static_cast<engine::PolygonCollider2D&>(c).SetPoints(
+             {{-0.5f, -0.5f}, {right, -0.5f}, {right, 0.5f}, {-0.5f, 0.5f}});
+     }},
+    {"Offset", [](engine::GameObject& o) -> engine::Collider2D* { return o.AddComponent<engine::CircleCollider2D>(); },
+     [](engine::Collider2D& c, bool reach) { c.SetOffset({reach ? 2.7f : 0, 0}); }},
+};
+
+class ReshapeAtRestTest : public PhysicsTest, public ::testing::WithParamInterface<ReshapeCase> {};
+
+TEST_P(ReshapeAtRestTest, ShapeSetOnARestingColliderBeginsAndEndsItsOverlap) {
+    engine::Collider2D* a = GetParam().add(*Spawn("A", {0, 0}, true));
+    Circle(Spawn("B", {3.5f, 0}), 0.5f);
+    for (int i = 0; i < 3; ++i) StepFrame();
+    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_EQ(physics().OverlapPoint({2.8f, 0}), nullptr);
+
+    GetParam().reshape(*a, true);
+    EXPECT_EQ(physics().OverlapPoint({2.8f, 0}), a);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
+
+    StepFrame();
+    GetParam().reshape(*a, false);
+    EXPECT_EQ(physics().OverlapPoint({2.8f, 0}), nullptr);
+    StepFrame();
+    EXPECT_EQ(TakeLog(), (Log{"A-B", "B-A"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setters, ReshapeAtRestTest, ::testing::ValuesIn(kReshapeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ChildFollowsItsMovingParent) {
     engine::GameObject* holder = Spawn("Holder", {-5, 0}, true);
@@ -87,14 +139,14 @@ TEST_P(DegeneratePolygonTest, TakesNoPartUntilItHasArea) {
     engine::GameObject* a = Spawn("A", {0, 0}, true);
     a->transform().SetLocalScale(GetParam().scale);
     auto* polygon = a->AddComponent<engine::PolygonCollider2D>();
-    polygon->points = GetParam().points;
+    polygon->SetPoints(GetParam().points);
     Circle(Spawn("B", {0, 0}), 1.0f);
     StepFrame();
     EXPECT_EQ(TakeLog(), Log{});
     EXPECT_EQ(physics().OverlapPointAll({0, 0}).size(), 1u);
 
     a->transform().SetLocalScale({1, 1, 1});
-    polygon->points = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+    polygon->SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}});
     StepFrame();
     EXPECT_EQ(TakeLog(), (Log{"A+B", "B+A"}));
 }

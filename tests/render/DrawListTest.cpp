@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/render/DrawList.h"
@@ -122,7 +123,89 @@ TEST(DrawListTest, AnOpaqueFullScreenRectangleHidesWhatCameBefore) {
         list.AddRect(&seeThrough, {0, 0}, {10, 10}, {});
         std::optional<DrawPosition> expected;
         if (c.hides) expected = list.batches().size() > batches ? DrawPosition{batches, 0} : DrawPosition{batches - 1, index};
-        EXPECT_EQ(list.FirstVisible(screen.x, screen.y), expected) << c.name;
+        EXPECT_EQ(list.FirstVisible({{0, 0}, screen}), expected) << c.name;
+    }
+}
+
+TEST(DrawListTest, AnOpaqueRectangleHidesWhatCameBeforeOnlyWhereItCovers) {
+    Texture solid(1, 1, {10, 20, 30, 255});
+    DrawList list;
+    list.AddRect(nullptr, {0, 0}, {10, 10}, {});
+    list.AddRect(&solid, {0, 0}, {100, 100}, {});
+    const DrawPosition atCover{1, 0};
+    EXPECT_EQ(list.FirstVisible({{10, 10}, {100, 100}}), atCover);
+    EXPECT_EQ(list.FirstVisible({{50, 50}, {101, 100}}), std::nullopt);
+}
+
+// A small frame: two pictures, a plain quad inside a clip, and one more picture out of sight.
+struct SmallFrame {
+    const Texture* first;
+    const Texture* second;
+    Vec2 firstAt{10, 10};
+    Color secondColor{1, 1, 1, 1};
+    ClipRect clip{{0, 0}, {540, 960}};
+    float hiddenX = -100;
+    bool removeFirst = false;
+    bool addLast = false;
+
+    DrawList Build() const {
+        DrawList list;
+        if (!removeFirst) list.AddRect(first, firstAt, firstAt + Vec2{20, 20}, {});
+        list.AddRect(first, {hiddenX, 10}, {hiddenX + 20, 30}, {});
+        list.AddRect(second, {100, 100}, {120, 120}, secondColor);
+        list.PushClip(clip);
+        list.AddRect(nullptr, {200, 300}, {240, 340}, {0, 0, 1, 0.5f});
+        list.PopClip();
+        if (addLast) list.AddRect(first, {400, 500}, {410, 510}, {});
+        return list;
+    }
+};
+
+TEST(DrawListTest, TheChangedAreasHoldWhatDiffersFromTheFrameBefore) {
+    Texture a(1, 1, {255, 255, 255, 255}), b(1, 1, {255, 255, 255, 255}), c(1, 1, {255, 255, 255, 255});
+    const SmallFrame before{&a, &b};
+    // Each triangle's bounds, out to whole pixels with one to spare.
+    const ClipRect first{{9, 9}, {31, 31}}, second{{99, 99}, {121, 121}};
+    const struct {
+        const char* name;
+        std::function<void(SmallFrame&)> change;
+        std::vector<ClipRect> areas;
+    } cases[] = {
+        {"nothing", [](SmallFrame&) {}, {}},
+        {"a moved quad, old and new place", [](SmallFrame& f) { f.firstAt = {15, 10}; }, {{{9, 9}, {36, 31}}}},
+        {"a recoloured quad", [](SmallFrame& f) { f.secondColor = {1, 0, 0, 1}; }, {second}},
+        {"a changed texture", [&](SmallFrame& f) { f.second = &c; }, {second}},
+        {"a changed clip, what it showed and shows", [](SmallFrame& f) { f.clip = {{0, 0}, {220, 960}}; },
+         {{{199, 299}, {241, 341}}}},
+        {"an added quad", [](SmallFrame& f) { f.addLast = true; }, {{{399, 499}, {411, 511}}}},
+        {"a removed quad", [](SmallFrame& f) { f.removeFirst = true; }, {first}},
+        {"changes far apart, apart", [](SmallFrame& f) { f.firstAt = {15, 10}, f.secondColor = {1, 0, 0, 1}; },
+         {{{9, 9}, {36, 31}}, second}},
+        {"a move off the screen", [](SmallFrame& f) { f.hiddenX = -200; }, {}},
+    };
+    for (const auto& c : cases) {
+        SmallFrame after = before;
+        c.change(after);
+        EXPECT_EQ(after.Build().ChangedAreas(before.Build(), 540, 960), c.areas) << c.name;
+    }
+}
+
+TEST(DrawListTest, ManyChangesFarApartAreDrawnAgainInAFewAreasThatHoldThemAll) {
+    // A 3 x 4 grid of squares too far apart to merge as they come.
+    auto corner = [](int i) { return Vec2{180.0f * static_cast<float>(i % 3), 200.0f * static_cast<float>(i / 3)}; };
+    auto grid = [&](Color color) {
+        DrawList list;
+        for (int i = 0; i < 12; ++i) list.AddRect(nullptr, corner(i), corner(i) + Vec2{40, 40}, color);
+        return list;
+    };
+    std::vector<ClipRect> areas = grid({1, 0, 0, 1}).ChangedAreas(grid({0, 1, 0, 1}), 540, 960);
+    EXPECT_EQ(areas.size(), DrawList::kMaxChangedAreas);
+    for (int i = 0; i < 12; ++i) {
+        Vec2 lo = corner(i), hi = corner(i) + Vec2{40, 40};
+        bool held = std::any_of(areas.begin(), areas.end(), [&](const ClipRect& r) {
+            return r.min.x <= lo.x && r.min.y <= lo.y && hi.x <= r.max.x && hi.y <= r.max.y;
+        });
+        EXPECT_TRUE(held) << "square " << i;
     }
 }
 

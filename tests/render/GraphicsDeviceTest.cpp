@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "engine/core/GameObject.h"
@@ -32,16 +33,22 @@ public:
         return static_cast<TextureHandle>(made);
     }
     void DestroyTexture(TextureHandle texture) override { live.erase(static_cast<int>(texture)); }
+    bool KeepsPicture() const override { return keeps; }
     void Clear(Color) override { ++clears; }
     void ClearAround(Color) override { ++clearsAround; }
-    void DrawTriangles(TextureHandle, std::span<const Vertex>, std::span<const int> indices, const ClipRect*) override {
+    void ClearArea(Color, const ClipRect& area) override { clearedAreas.push_back(area); }
+    void DrawTriangles(TextureHandle, std::span<const Vertex>, std::span<const int> indices, const ClipRect* clip) override {
         ++calls;
         triangles += static_cast<int>(indices.size()) / 3;
+        clips.push_back(clip ? std::optional<ClipRect>(*clip) : std::nullopt);
     }
     bool ReadPixels(std::vector<uint8_t>&) override { return false; }
     void Present() override {}
 
     int playHeight = 960;
+    bool keeps = false;
+    std::vector<ClipRect> clearedAreas;
+    std::vector<std::optional<ClipRect>> clips;
     int made = 0, calls = 0, triangles = 0, clears = 0, clearsAround = 0;
     std::set<int> live;
     std::array<int, 2> lastSize{};
@@ -49,6 +56,11 @@ public:
 };
 
 std::unique_ptr<Texture> Pixel() { return std::make_unique<Texture>(1, 1, std::vector<uint8_t>{255, 255, 255, 255}); }
+
+// Big enough that leaving it out of a frame tells a screen change.
+std::unique_ptr<Texture> BigPicture() {
+    return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255));
+}
 
 void DrawQuads(GraphicsDevice& device, std::initializer_list<const Texture*> textures) {
     DrawList list;
@@ -273,8 +285,7 @@ TEST(GraphicsDeviceTest, AScreenChangeDropsTheCopiesOfTheScreenLeft) {
     CountingBackend backend;
     backend.playHeight = 1920;  // copies at full size
     GraphicsDevice device(backend);
-    auto big = [] { return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255)); };
-    auto oldBackdrop = big(), newBackdrop = big(), oldSmall = Pixel(), shown = Pixel(), next = Pixel();
+    auto oldBackdrop = BigPicture(), newBackdrop = BigPicture(), oldSmall = Pixel(), shown = Pixel(), next = Pixel();
     for (uint64_t i = 0; i <= GraphicsDevice::kIdleDraws; ++i) DrawQuads(device, {oldBackdrop.get(), oldSmall.get(), shown.get()});
     DrawList list;
     list.AddRect(oldBackdrop.get(), {0, 0}, {1080, 1920}, {});
@@ -291,11 +302,26 @@ TEST(GraphicsDeviceTest, BigPicturesTakingTurnsAreNotCopiedAtEveryTurn) {
     CountingBackend backend;
     backend.playHeight = 1920;
     GraphicsDevice device(backend);
-    auto big = [] { return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255)); };
-    auto backdrop = big(), open = big(), closed = big();
+    auto backdrop = BigPicture(), open = BigPicture(), closed = BigPicture();
     for (uint64_t i = 0; i <= GraphicsDevice::kIdleDraws; ++i) DrawQuads(device, {backdrop.get()});
     for (int turn = 0; turn < 6; ++turn) DrawQuads(device, {backdrop.get(), turn % 2 ? closed.get() : open.get()});
     EXPECT_EQ(backend.made, 3);
+}
+
+// Drawing only part of the screen again, what an opaque picture hides there still shows elsewhere.
+TEST(GraphicsDeviceTest, APartialRedrawKeepsTheCopiesTheRestOfTheScreenShows) {
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    auto backdrop = BigPicture(), tile = Pixel(), badge = Pixel();
+    DrawList list;
+    list.AddRect(backdrop.get(), {0, 0}, {1080, 1920}, {});
+    list.AddRect(tile.get(), {100, 100}, {200, 200}, {});
+    for (uint64_t i = 0; i <= GraphicsDevice::kIdleDraws; ++i) device.Draw(list);
+    list.AddRect(badge.get(), {120, 120}, {140, 140}, {});
+    const ClipRect area{{100, 100}, {200, 200}};
+    device.Draw(list, &area);
+    EXPECT_EQ(backend.live, (std::set<int>{1, 2, 3}));
 }
 
 TEST(GraphicsDeviceTest, AnUnchangedPictureIsNotDrawnAgain) {
@@ -329,6 +355,70 @@ TEST(GraphicsDeviceTest, AnUnchangedPictureIsNotDrawnAgain) {
         int clears = backend.clears;
         EXPECT_EQ(renderSystem.RenderIfChanged(device, step.force), step.drawn) << step.change;
         EXPECT_EQ(backend.clears - clears, step.drawn ? 1 : 0) << step.change;
+    }
+}
+
+TEST(GraphicsDeviceTest, AnAreaIsClearedAndDrawnWithOnlyTheBatchesThatReachIntoItClippedToIt) {
+    CountingBackend backend;
+    GraphicsDevice device(backend);
+    auto a = Pixel(), b = Pixel();
+    DrawList list;
+    list.AddRect(a.get(), {0, 0}, {10, 10}, {});
+    list.AddRect(b.get(), {100, 100}, {110, 110}, {});
+    list.PushClip({{105, 0}, {540, 960}});
+    list.AddRect(nullptr, {100, 100}, {130, 130}, {1, 0, 0, 0.5f});
+    list.PopClip();
+    const ClipRect area{{95, 95}, {115, 115}};
+    device.Clear(list, {}, &area);
+    device.Draw(list, &area);
+    EXPECT_EQ(backend.clears, 0);
+    EXPECT_EQ(backend.clearedAreas, std::vector<ClipRect>{area});
+    EXPECT_EQ(backend.clips, (std::vector<std::optional<ClipRect>>{area, ClipRect{{105, 95}, {115, 115}}}));
+    EXPECT_EQ(backend.made, 1) << "the picture away from the area is not even copied";
+
+    list.AddRect(a.get(), {90, 90}, {120, 120}, {});  // an opaque picture over the whole area
+    backend.clips.clear();
+    device.Clear(list, {}, &area);
+    device.Draw(list, &area);
+    EXPECT_EQ(backend.clearedAreas.size(), 1u);
+    EXPECT_EQ(backend.clips.size(), 1u);
+}
+
+TEST(GraphicsDeviceTest, AKeptPictureIsDrawnAgainOnlyWhereTheFrameChanged) {
+    CountingBackend backend;
+    backend.keeps = true;
+    GraphicsDevice device(backend);
+    World world;
+    auto& renderSystem = world.System<RenderSystem>();
+    Camera* camera = world.CreateGameObject("Main Camera")->AddComponent<Camera>();
+    std::shared_ptr<Texture> pixels = Pixel(), others = Pixel();
+    auto sprite = Sprite::FromTexture("tooth", pixels), other = Sprite::FromTexture("gum", others);
+    auto* tooth = world.CreateGameObject("tooth")->AddComponent<SpriteRenderer>();
+    tooth->SetSprite(sprite.get());
+    auto* gum = world.CreateGameObject("gum")->AddComponent<SpriteRenderer>();
+    gum->SetSprite(other.get());
+    gum->transform().SetPosition({2, 3, 0});
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool force;
+        int clears, areas, calls;
+    } steps[] = {
+        {"the first frame", [] {}, false, 1, 0, 2},
+        {"a move", [&] { tooth->transform().SetPosition({0.01f, 0, 0}); }, false, 0, 1, 1},
+        {"nothing", [] {}, false, 0, 0, 0},
+        {"the background", [&] { camera->SetBackgroundColor({1, 1, 1, 1}); }, false, 1, 0, 2},
+        {"nothing, forced (the window was uncovered): presented as kept", [] {}, true, 0, 0, 0},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        int clears = backend.clears, calls = backend.calls;
+        size_t areas = backend.clearedAreas.size();
+        EXPECT_EQ(renderSystem.RenderIfChanged(device, step.force), step.force || step.calls > 0) << step.change;
+        EXPECT_EQ(backend.clears - clears, step.clears) << step.change;
+        EXPECT_EQ(backend.clearedAreas.size() - areas, static_cast<size_t>(step.areas)) << step.change;
+        EXPECT_EQ(backend.calls - calls, step.calls) << step.change;
     }
 }
 

@@ -136,5 +136,33 @@ TEST_F(OffscreenDrawTest, AScreenshotFileHoldsTheFrame) {
     EXPECT_EQ(back->pixels(), pixels);
 }
 
+// A window draws a changed frame only where it differs from the one before, over the picture it
+// kept: what it then shows must be what drawing all of it shows.
+TEST_F(OffscreenDrawTest, AFrameDrawnOnlyWhereItChangedLooksTheSameAsOneDrawnWhole) {
+    RenderBackend& backend = device->backend();
+    auto& renderSystem = world.System<RenderSystem>();
+    camera->SetBackgroundColor({0.2f, 0.3f, 0.4f, 1});
+    SpriteRenderer* back = Square({0.13f, 0.27f, 0}, {1, 0, 0, 0.6f}, "Back");
+    SpriteRenderer* front = Square({0.61f, 0.45f, 0}, {0, 0, 1, 0.5f}, "Front");
+    Square({-1.7f, 2.2f, 0}, {0, 1, 0, 1}, "Default");
+    ASSERT_TRUE(renderSystem.RenderIfChanged(*device, false));
+    backend.Present();
+    ASSERT_TRUE(backend.KeepsPicture());
+    std::vector<uint8_t> before, partial, whole;
+    ASSERT_TRUE(backend.ReadPixels(before));
+
+    front->transform().SetPosition({0.93f, 0.18f, 0});
+    back->SetColor({0, 1, 0, 0.7f});
+    ASSERT_TRUE(renderSystem.RenderIfChanged(*device, false));
+    ASSERT_TRUE(backend.ReadPixels(partial));
+    renderSystem.Render(*device);
+    ASSERT_TRUE(backend.ReadPixels(whole));
+    ASSERT_EQ(partial.size(), whole.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i) differing += partial[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(partial, before) << "the change shows";
+}
+
 }  // namespace
 }  // namespace engine

@@ -102,7 +102,7 @@ TEST_F(SortingTest, WhereTouchAreasOverlapThePointQueryTakesTheNearerPicture) {
         SpriteRenderer* r = Add(name, "Default", order);
         r->SetSprite(&unit);
         r->transform().SetPosition({x, 0});
-        r->gameObject().AddComponent<BoxCollider2D>()->size = {3, 3};
+        r->gameObject().AddComponent<BoxCollider2D>()->SetSize({3, 3});
     };
     thing("left", 0, 0);         // picture -0.5 to 0.5, touch area -1.5 to 1.5
     thing("right", 1.6f, 1);     // picture 1.1 to 2.1, touch area 0.1 to 3.1, drawn on top
