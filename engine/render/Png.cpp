@@ -186,27 +186,37 @@ private:
 #endif
 };
 
-// Unpacks the rows and halves them pair by pair: two unpacked rows are held at a time.
-std::vector<uint8_t> HalvePlain(const PlainPng& png, std::string& error) {
+// Unpacks the rows in turn, holding two at a time, and hands each to `use` with the row above it
+// (zeros above the top row); `use` stops the walk by returning false. False with `error` set when
+// the data is corrupt.
+template <class Use>
+bool WalkRows(const PlainPng& png, std::string& error, Use use) {
     const size_t stride = static_cast<size_t>(png.width) * static_cast<size_t>(png.channels);
     RowReader rows(png.compressed, static_cast<size_t>(png.height) * (stride + 1));
-    const int width = (png.width + 1) / 2, height = (png.height + 1) / 2;
-    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     std::vector<uint8_t> pair(2 * (stride + 1));
     const std::vector<uint8_t> zeros(stride, 0);
     const uint8_t* prior = zeros.data();
     for (int y = 0; y < png.height; ++y) {
         uint8_t* row = pair.data() + static_cast<size_t>(y % 2) * (stride + 1);
-        if (!rows.Next(row, stride + 1)) return error = "not a PNG picture (corrupt pixel data)", std::vector<uint8_t>{};
-        if (!Unfilter(row, prior, stride, static_cast<size_t>(png.channels)))
-            return error = "not a PNG picture (bad row filter)", std::vector<uint8_t>{};
+        if (!rows.Next(row, stride + 1)) return error = "not a PNG picture (corrupt pixel data)", false;
+        if (!Unfilter(row, prior, stride, static_cast<size_t>(png.channels))) return error = "not a PNG picture (bad row filter)", false;
+        if (!use(y, prior, row + 1)) return true;
         prior = row + 1;
-        // Each pair of rows, or an odd last row on its own, makes one row of the result.
-        if (y % 2 == 1 || y == png.height - 1)
-            BoxFilter::HalveRows(y % 2 == 1 ? pair.data() + 1 : prior, prior, png.width, png.channels,
-                                 out.data() + static_cast<size_t>(y / 2) * static_cast<size_t>(width) * 4);
     }
-    return out;
+    return true;
+}
+
+// Halves the rows pair by pair; an odd last row makes a row of the result on its own.
+std::vector<uint8_t> HalvePlain(const PlainPng& png, std::string& error) {
+    const int width = (png.width + 1) / 2, height = (png.height + 1) / 2;
+    std::vector<uint8_t> out(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    const bool read = WalkRows(png, error, [&](int y, const uint8_t* above, const uint8_t* row) {
+        if (y % 2 == 1 || y == png.height - 1)
+            BoxFilter::HalveRows(y % 2 == 1 ? above : row, row, png.width, png.channels,
+                                 out.data() + static_cast<size_t>(y / 2) * static_cast<size_t>(width) * 4);
+        return true;
+    });
+    return read ? out : std::vector<uint8_t>{};
 }
 }  // namespace
 
@@ -225,6 +235,28 @@ std::vector<uint8_t> Png::ReadHalved(const std::filesystem::path& file, int& wid
     if (!rgba) return {};
     int halvedWidth = width, halvedHeight = height;
     return BoxFilter::Halve(halvedWidth, halvedHeight, rgba.get(), 4);
+}
+
+bool Png::ReadOpaque(const std::filesystem::path& file, bool& opaque, std::string& error) {
+    std::string bytes;
+    if (!ReadTextFile(file, bytes)) return error = "missing file", false;
+    PlainPng png;
+    if (ReadPlain(bytes, png)) {
+        opaque = true;
+        if (png.channels == 3) return true;
+        const size_t stride = static_cast<size_t>(png.width) * 4;
+        return WalkRows(png, error, [&](int, const uint8_t*, const uint8_t* row) {
+            for (size_t i = 3; i < stride && opaque; i += 4) opaque = row[i] == 255;
+            return opaque;
+        });
+    }
+    int width = 0, height = 0;
+    StbPixels rgba = DecodeWhole(bytes, width, height, error);
+    if (!rgba) return false;
+    const uint8_t* p = rgba.get();
+    opaque = true;
+    for (size_t i = 3; i < static_cast<size_t>(width) * static_cast<size_t>(height) * 4 && opaque; i += 4) opaque = p[i] == 255;
+    return true;
 }
 
 bool Png::ReadPixels(const std::filesystem::path& file, int& width, int& height, std::vector<uint8_t>& rgba,

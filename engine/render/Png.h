@@ -28,6 +28,9 @@ public:
     // own unpacked rows. Empty with `error` set.
     static std::vector<uint8_t> ReadHalved(const std::filesystem::path& file, int& width, int& height,
                                            std::string& error);
+    // Whether every pixel is fully opaque; plain files are read row by row up to the first pixel
+    // that is not, others decoded whole. False with `error` set.
+    static bool ReadOpaque(const std::filesystem::path& file, bool& opaque, std::string& error);
     // Writes RGBA rows, top row first, leaving the alpha channel out when every pixel is opaque;
     // false with `error` set.
     static bool Write(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba,

@@ -85,7 +85,14 @@ std::vector<uint8_t> Texture::Halved(int times, int& width, int& height) const {
 }
 
 bool Texture::opaque() const {
-    if (!opaque_) {
+    if (opaque_) return *opaque_;
+    if (!file_.empty()) {
+        // Read without keeping the picture, which may never be drawn.
+        bool opaque = false;
+        std::string error;
+        if (!Png::ReadOpaque(file_, opaque, error)) spdlog::error("{}: {}", file_.string(), error);
+        opaque_ = opaque;
+    } else {
         pixels();
         ReleasePixels();  // only the answer is kept: this picture may never be drawn
     }
