@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/SubBufferPresenter.h"
@@ -135,7 +134,9 @@ void SdlRenderBackend::Changed(const ClipRect* clip) {
         changedAll_ = true;
         return;
     }
-    SDL_Rect rect = WindowRect(*clip, area_.height, offsetX_, offsetY_);
+    // Only the window's own pixels may be copied: the driver refuses a rectangle reaching out of it.
+    SDL_Rect window{0, 0, windowWidth_, windowHeight_}, drawn = WindowRect(*clip, area_.height, offsetX_, offsetY_), rect;
+    if (!SDL_IntersectRect(&window, &drawn, &rect)) return;
     for (const SDL_Rect& earlier : changed_)
         if (Contains(earlier, rect)) return;  // a batch clipped to an area already noted
     changed_.push_back(rect);
