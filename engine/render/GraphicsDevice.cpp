@@ -108,17 +108,35 @@ void GraphicsDevice::Clear(const DrawList& list, Color background, const ClipRec
     }
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const ClipRect* area) {
+DrawPosition GraphicsDevice::BeginFrame(const DrawList& list) {
     if (int level = DetailLevel(backend_.height()); level != level_) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
         level_ = level;
     }
     ++draws_;
+    // All the play area shows counts as drawn, also when only part of it is drawn again.
+    DrawPosition shown = list.FirstVisible(PlayArea()).value_or(DrawPosition{});
+    MarkDrawn(list, shown.batch);
+    return shown;
+}
+
+void GraphicsDevice::Draw(const DrawList& list, const ClipRect* area) {
+    DrawPosition shown = BeginFrame(list);
+    DrawBatches(list, area, area ? list.FirstVisible(*area).value_or(DrawPosition{}) : shown);
+}
+
+void GraphicsDevice::DrawAreas(const DrawList& list, Color background, std::span<const ClipRect> areas) {
+    if (areas.empty()) return;
+    BeginFrame(list);
+    for (const ClipRect& area : areas) {
+        Clear(list, background, &area);
+        DrawBatches(list, &area, list.FirstVisible(area).value_or(DrawPosition{}));
+    }
+}
+
+void GraphicsDevice::DrawBatches(const DrawList& list, const ClipRect* area, DrawPosition start) {
     const auto& vertices = list.vertices();
     const auto& indices = list.indices();
-    DrawPosition start = list.FirstVisible(area ? *area : PlayArea()).value_or(DrawPosition{});
-    // All the play area shows counts as drawn, also when only part of it is drawn again.
-    MarkDrawn(list, area ? list.FirstVisible(PlayArea()).value_or(DrawPosition{}).batch : start.batch);
     for (size_t b = start.batch; b < list.batches().size(); ++b) {
         const DrawBatch& batch = list.batches()[b];
         int skipped = b == start.batch ? start.index : 0;

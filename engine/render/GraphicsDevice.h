@@ -10,6 +10,7 @@
 // filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/DrawList.h"
@@ -30,6 +31,8 @@ public:
     void Clear(const DrawList& list, Color background, const ClipRect* area = nullptr);
     // With `area`, only the batches that reach into it, clipped to it.
     void Draw(const DrawList& list, const ClipRect* area = nullptr);
+    // One frame drawn again only in `areas` of the kept picture: each cleared and drawn as above.
+    void DrawAreas(const DrawList& list, Color background, std::span<const ClipRect> areas);
 
     // How many times copies are halved for a play area `height` pixels high.
     static int DetailLevel(int height);
@@ -48,6 +51,10 @@ private:
         size_t bytes;
     };
     ClipRect PlayArea() const;
+    // Counts a frame and notes what it shows (see MarkDrawn); where the play area's drawing starts.
+    DrawPosition BeginFrame(const DrawList& list);
+    // The batches from `start` on, only those reaching into `area` (if any), clipped to it.
+    void DrawBatches(const DrawList& list, const ClipRect* area, DrawPosition start);
     TextureHandle HandleOf(const Texture& texture);
     // The backend's copy at the current detail level, and its size; 0 for a picture that no longer decodes.
     TextureHandle MakeCopy(const Texture& texture, size_t& bytes);

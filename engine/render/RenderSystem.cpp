@@ -119,10 +119,7 @@ bool RenderSystem::RenderIfChanged(GraphicsDevice& device, bool force) {
     // lost what it showed (uncovered, shaken) gets the whole picture back by presenting it.
     std::vector<ClipRect> areas =
         list_.ChangedAreas(drawnList_, static_cast<float>(backend.width()), static_cast<float>(backend.height()));
-    for (const ClipRect& area : areas) {
-        device.Clear(list_, background, &area);
-        device.Draw(list_, &area);
-    }
+    device.DrawAreas(list_, background, areas);
     std::swap(list_, drawnList_);
     return force || !areas.empty();  // none when what changed lies off the screen
 }
