@@ -118,9 +118,7 @@ TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8
 void SdlRenderBackend::DestroyTexture(TextureHandle texture) { SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture)); }
 
 bool SdlRenderBackend::HasBars() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return area_.width != w || area_.height != h || shaken_;
+    return area_.width != windowWidth_ || area_.height != windowHeight_ || shaken_;
 }
 
 void SdlRenderBackend::ClearAround(Color color) {
