@@ -12,6 +12,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundDefinition.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthStream.h"
 
 namespace {
 
@@ -60,6 +61,21 @@ void BM_SynthesizeOne(benchmark::State& state, const std::string& name) {
 BENCHMARK_CAPTURE(BM_SynthesizeOne, music_home, std::string("music_home"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthesizeOne, brush_loop, std::string("brush"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthesizeOne, win, std::string("win"))->Unit(benchmark::kMillisecond);
+
+// The music as the audio thread synthesizes it while it plays: one 512-sample buffer at a time, over
+// the whole loop, to set against synthesizing it whole above.
+void BM_StreamWholeMusicLoop(benchmark::State& state) {
+    const engine::SoundDefinition def = Definition("music_home");
+    engine::SynthStream stream(def);
+    std::vector<float> buffer(512);
+    for (auto _ : state)
+        for (size_t at = 0; at < stream.frameCount(); at += buffer.size()) {
+            stream.Read(at, buffer.data(), buffer.size());
+            benchmark::DoNotOptimize(buffer.data());
+        }
+    state.counters["audio_seconds"] = static_cast<double>(stream.frameCount()) / engine::AudioClip::kSampleRate;
+}
+BENCHMARK(BM_StreamWholeMusicLoop)->Unit(benchmark::kMillisecond);
 
 // One 512-sample buffer with `range(0)` voices playing, what the audio thread does every 12 ms.
 void BM_MixBuffer(benchmark::State& state) {

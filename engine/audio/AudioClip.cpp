@@ -6,6 +6,7 @@
 
 #include "engine/audio/SoundDefinition.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthStream.h"
 #include "engine/data/AssetChecks.h"
 
 namespace engine {
@@ -41,22 +42,28 @@ AudioClip::AudioClip(std::string clipName, const std::vector<float>& clipSamples
 }
 
 const std::vector<int16_t>& AudioClip::samples() const {
-    if (definition_) {
+    if (definition_ && !streamed_) {
         samples_ = ToSteps(Synth::Render(*definition_));
         definition_.reset();
     }
     return samples_;
 }
 
+std::unique_ptr<SynthStream> AudioClip::OpenStream() const {
+    return streamed_ ? std::make_unique<SynthStream>(*definition_) : nullptr;
+}
+
 void AudioClip::SetSamples(const std::vector<float>& samples) {
     samples_ = ToSteps(samples);
     definition_.reset();
     frames_ = samples_.size();
+    streamed_ = false;
 }
 
 void AudioClip::SetDefinition(std::shared_ptr<const SoundDefinition> definition) {
     samples_.clear();
     frames_ = Synth::FrameCount(*definition);
+    streamed_ = static_cast<double>(frames_) > kStreamSeconds * kSampleRate && SynthStream::CanPlay(*definition);
     definition_ = std::move(definition);
 }
 

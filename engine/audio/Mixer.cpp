@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthStream.h"
 
 namespace engine {
 
@@ -11,7 +12,12 @@ namespace {
 // Volume changes and stops ramp over 5 ms: fast enough to feel instant, slow enough not to click.
 constexpr float kGainStep = 1.0f / (0.005f * AudioClip::kSampleRate);
 constexpr float kKnee = 0.8f;
+// A streamed voice is synthesized this many samples at a time.
+constexpr size_t kStreamRun = 256;
 }  // namespace
+
+Mixer::Mixer() = default;
+Mixer::~Mixer() = default;
 
 float Mixer::SoftClip(float x) {
     float a = std::abs(x);
@@ -31,6 +37,12 @@ const Mixer::Voice* Mixer::Find(VoiceId id) const { return const_cast<Mixer*>(th
 
 VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
     if (clip.frameCount() == 0) return 0;
+    // Only this thread changes heard_, so it is read here without the lock, which the synthesis
+    // must not hold up.
+    const int16_t* samples = nullptr;
+    std::unique_ptr<SynthStream> stream;
+    if (heard_ && clip.streamed()) stream = clip.OpenStream();
+    else if (heard_) samples = clip.samples().data();
     std::lock_guard lock(mutex_);
     Voice* slot = nullptr;
     for (Voice& v : voices_)
@@ -44,7 +56,9 @@ VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
     if (!slot) return 0;
     VoiceId id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
-    *slot = Voice{id, &clip, heard_ ? clip.samples().data() : nullptr, clip.frameCount(), 0, volume, volume, loop, false};
+    std::swap(streams_[static_cast<size_t>(slot - voices_.data())], stream);  // the place's old one goes after the lock
+    *slot = Voice{id, &clip, samples, streams_[static_cast<size_t>(slot - voices_.data())].get(), clip.frameCount(), 0,
+                  volume, volume, loop, false};
     return id;
 }
 
@@ -98,9 +112,13 @@ float Mixer::masterVolume() const {
 void Mixer::SetHeard(bool heard) {
     std::lock_guard lock(mutex_);
     heard_ = heard;
-    if (heard)
-        for (Voice& v : voices_)
-            if (v.id && !v.samples) v.samples = v.clip->samples().data();
+    if (!heard) return;
+    for (size_t i = 0; i < voices_.size(); ++i) {
+        Voice& v = voices_[i];
+        if (!v.id || v.samples || v.stream) continue;
+        if (v.clip->streamed()) v.stream = (streams_[i] = v.clip->OpenStream()).get();
+        else v.samples = v.clip->samples().data();
+    }
 }
 
 bool Mixer::Advance(Voice& v) {
@@ -113,16 +131,32 @@ bool Mixer::Advance(Voice& v) {
     return false;
 }
 
+void Mixer::Add(Voice& v, float sample, float& out) {
+    if (v.gain != v.target) v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
+    out += sample * v.gain;
+    Advance(v);
+}
+
+void Mixer::MixStreamed(Voice& v, float* out, int frames) {
+    std::array<float, kStreamRun> streamed;
+    for (size_t i = 0; i < static_cast<size_t>(frames) && v.id;) {
+        // In runs up to the clip's end, where a loop starts again.
+        const size_t run = std::min({static_cast<size_t>(frames) - i, v.length - v.position, kStreamRun});
+        v.stream->Read(v.position, streamed.data(), run);
+        for (size_t k = 0; k < run && v.id; ++k, ++i) Add(v, streamed[k], out[i]);
+    }
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + frames, 0.0f);
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (!v.samples) continue;
-        for (int i = 0; i < frames && v.id; ++i) {
-            if (v.gain != v.target) v.gain += std::clamp(v.target - v.gain, -kGainStep, kGainStep);
-            out[i] += v.samples[v.position] * AudioClip::kStep * v.gain;
-            Advance(v);
+        if (v.stream) {
+            MixStreamed(v, out, frames);
+            continue;
         }
+        if (!v.samples) continue;
+        for (int i = 0; i < frames && v.id; ++i) Add(v, v.samples[v.position] * AudioClip::kStep, out[i]);
     }
     for (int i = 0; i < frames; ++i) out[i] = SoftClip(out[i] * master_);
 }

@@ -1,21 +1,27 @@
 #pragma once
 // Sums the playing voices into one mono stream. The main thread starts, stops and adjusts voices
 // while the audio thread pulls samples with Mix; a fixed pool of voices means Mix never allocates
-// and holds the lock only for one buffer.
+// and holds the lock only for one buffer. Clips are synthesized (or their streams opened) when
+// they start, outside the lock; a streamed clip's voice synthesizes its samples as Mix pulls them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 
 namespace engine {
 
 struct AudioClip;
+class SynthStream;
 
 using VoiceId = uint32_t;  // 0: no voice
 
 class Mixer {
 public:
     static constexpr int kMaxVoices = 32;
+
+    Mixer();
+    ~Mixer();
 
     // Starts a clip; when every voice is busy the oldest one-shot gives way, and when all of them
     // loop nothing starts (0). The clip must outlive its voice (clips live for the whole run).
@@ -47,7 +53,8 @@ private:
     struct Voice {
         VoiceId id = 0;
         const AudioClip* clip = nullptr;
-        const int16_t* samples = nullptr;  // null while nobody hears
+        const int16_t* samples = nullptr;  // null while nobody hears, and for a streamed clip
+        SynthStream* stream = nullptr;     // a streamed clip's, while somebody hears
         size_t length = 0;
         size_t position = 0;
         float gain = 0;    // what is applied now
@@ -57,11 +64,17 @@ private:
     };
     // Ramps the gain one sample and moves on; false once the voice has ended.
     static bool Advance(Voice& v);
+    // Ramps the gain, adds the voice's next sample to `out` and moves on.
+    static void Add(Voice& v, float sample, float& out);
+    // Adds a streamed voice's next `frames` samples, synthesized as they go.
+    static void MixStreamed(Voice& v, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
 
     mutable std::mutex mutex_;
     std::array<Voice, kMaxVoices> voices_{};
+    // The streams of the voices in the same places; one goes when its place is taken again.
+    std::array<std::unique_ptr<SynthStream>, kMaxVoices> streams_;
     VoiceId nextId_ = 1;
     float master_ = 1;
     bool heard_ = true;

@@ -1,5 +1,5 @@
 // The mixer: voices add up, loud sums bend instead of wrapping, stops fade out, loops wrap around,
-// and stored 16-bit samples sound as synthesized within a step.
+// stored 16-bit samples sound as synthesized within a step, and long tunes as synthesized whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,6 +57,47 @@ TEST(Mixer, ASynthesizedLoopMixesToItsSamplesWithinAStep) {
     for (size_t i = 0; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - Mixer::SoftClip(1.5f * synthesized[i])));
     EXPECT_LE(worst, AudioClip::kStep);
     EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.1f) << "the tune is heard at all";
+}
+
+// A tune too long to keep is synthesized as the mixer pulls it: it sounds as rendered whole, on
+// past its loop's end and from wherever a voice nobody heard is picked up.
+TEST(Mixer, ALongTuneIsSynthesizedAsItPlays) {
+    engine::SoundDefinition def;
+    std::string error;
+    ASSERT_TRUE(engine::SoundDefinition::FromJson(
+        nlohmann::json::parse(R"({"loop": true, "tempo": 60, "volume": 0.7, "tracks": [
+            {"notes": "C5 2 E5 4 r 4 G5 1 C5+E5 2 r 2", "instrument": {"wave": "saw", "envelope": {"release": 0.8}}}]})"),
+        "sounds/tune.json", def, error))
+        << error;
+    const std::vector<float> synthesized = engine::Synth::Render(def);
+    AudioClip tune;
+    tune.SetDefinition(std::make_shared<const engine::SoundDefinition>(def));
+    ASSERT_TRUE(tune.streamed());
+    EXPECT_GT(tune.duration(), AudioClip::kStreamSeconds);
+    EXPECT_TRUE(tune.samples().empty());
+
+    Mixer mixer;
+    mixer.Play(tune, 1, true);
+    mixer.Play(tune, 0.5f, true);
+    const size_t n = synthesized.size();
+    float worst = 0;
+    for (size_t at = 0, piece = 441; at < n + 30000; at += piece, piece = piece * 7 % 1500 + 1) {
+        const std::vector<float> heard = Pull(mixer, static_cast<int>(piece));
+        for (size_t k = 0; k < piece; ++k)
+            worst = std::max(worst, std::abs(heard[k] - Mixer::SoftClip(1.5f * synthesized[(at + k) % n])));
+    }
+    EXPECT_LE(worst, 1e-5f);
+
+    Mixer later;
+    later.SetHeard(false);
+    later.Play(tune, 1, true);
+    later.Skip(static_cast<int>(n) - 1000);
+    later.SetHeard(true);
+    const std::vector<float> heard = Pull(later, 3000);
+    worst = 0;
+    for (size_t k = 0; k < heard.size(); ++k)
+        worst = std::max(worst, std::abs(heard[k] - Mixer::SoftClip(synthesized[(n - 1000 + k) % n])));
+    EXPECT_LE(worst, 1e-5f);
 }
 
 TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthStream.h"
 #include "tests/audio/SignalChecks.h"
 #include "tests/audio/WavFile.h"
 
@@ -30,9 +31,13 @@ std::vector<std::string> DefinitionFiles() {
     return names;
 }
 
-// The clip's samples as the mixer hears them, -1..1.
+// The clip's samples as the mixer hears them, -1..1: its 16-bit steps, or its stream read through.
 std::vector<float> Heard(const AudioClip* clip) {
     std::vector<float> heard;
+    if (std::unique_ptr<engine::SynthStream> stream = clip->OpenStream()) {
+        heard.resize(clip->frameCount());
+        stream->Read(0, heard.data(), heard.size());
+    }
     for (int16_t s : clip->samples()) heard.push_back(s * AudioClip::kStep);
     return heard;
 }
@@ -120,6 +125,16 @@ TEST(ShippedSounds, MusicIsQuieterThanTheInstrumentLoops) {
     for (const Needed& n : kNeeded)
         if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(Heard(LoadShipped(n.name))));
     for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(Heard(LoadShipped(music))), quietestLoop) << music;
+}
+
+// Half a minute of music held whole would be 3 MiB each: it is synthesized as it plays instead.
+TEST(ShippedSounds, TheMusicIsSynthesizedAsItPlays) {
+    for (const char* music : {"music_home", "music_treatment"}) {
+        const AudioClip* clip = LoadShipped(music);
+        EXPECT_TRUE(clip->streamed()) << music;
+        EXPECT_TRUE(clip->samples().empty()) << music;
+    }
+    EXPECT_FALSE(LoadShipped("brush")->streamed());
 }
 
 // Not a check: DENTIST_SOUND_WAV_DIR=<folder> writes every sound there as WAV, to listen to them.

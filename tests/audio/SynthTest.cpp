@@ -1,5 +1,5 @@
-// The synthesizer: the same definition gives the same samples, lengths follow the definition, and
-// loops meet themselves without a click.
+// The synthesizer: the same definition gives the same samples, lengths follow the definition,
+// loops meet themselves without a click, and a sound synthesized as it plays is the same sound.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthStream.h"
 #include "tests/audio/SignalChecks.h"
 
 using engine::AudioClip;
@@ -110,6 +111,66 @@ TEST(LoopSeam, NaiveCutIsCaught) {
     for (size_t i = 0; i < cut.size(); ++i)
         cut[i] = 0.5f * static_cast<float>(std::sin(2 * 3.14159265 * 441.3 * static_cast<double>(i) / AudioClip::kSampleRate));
     EXPECT_FALSE(MeasureSeam(cut).clean());
+}
+
+struct StreamCase {
+    const char* what;
+    const char* definition;
+};
+
+class StreamedSound : public testing::TestWithParam<StreamCase> {};
+
+// Read in uneven pieces, on past a loop's end, and from wherever a voice is picked up.
+TEST_P(StreamedSound, ReadsWhatTheWholeRenderHolds) {
+    const SoundDefinition def = Parse(GetParam().definition);
+    ASSERT_TRUE(engine::SynthStream::CanPlay(def));
+    const std::vector<float> whole = Synth::Render(def);
+    const size_t n = whole.size();
+    auto expected = [&](size_t i) { return def.loop ? whole[i % n] : i < n ? whole[i] : 0.0f; };
+    engine::SynthStream stream(def);
+    ASSERT_EQ(stream.frameCount(), n);
+
+    const size_t pieces[] = {1, 7, 256, 1000, 3, 4999};
+    std::vector<float> piece(5000);
+    float worst = 0;
+    for (size_t at = 0, p = 0; at < n * 5 / 2; at += piece.size(), ++p) {
+        piece.resize(pieces[p % std::size(pieces)]);
+        stream.Read(at, piece.data(), piece.size());
+        for (size_t k = 0; k < piece.size(); ++k) worst = std::max(worst, std::abs(piece[k] - expected(at + k)));
+    }
+    EXPECT_LE(worst, 1e-6f) << "read on in pieces";
+
+    worst = 0;
+    piece.resize(700);
+    for (size_t at : {n / 3, n - 5, size_t{0}, n / 2 + 11}) {
+        stream.Read(at, piece.data(), piece.size());
+        for (size_t k = 0; k < piece.size(); ++k) worst = std::max(worst, std::abs(piece[k] - expected(at + k)));
+    }
+    EXPECT_LE(worst, 1e-6f) << "picked up anywhere";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StreamedSound,
+    testing::Values(
+        StreamCase{"tune_ringing_past_its_end_over_filtered_noise",
+                   R"({"loop": true, "tempo": 100, "volume": 0.8, "tracks": [
+                       {"notes": "C5 8 E5 8 G5+B5 4 C6 2", "instrument": {"wave": "square", "envelope": {"release": 0.6},
+                        "vibrato": {"rate": 5, "depth": 0.3}}},
+                       {"notes": "C3 4 r 4 C3 4 C3 4", "instrument": {"wave": "noise",
+                        "filter": {"type": "bandpass", "freq": [800, 3000], "q": 2}}}]})"},
+        StreamCase{"sound_cut_short_by_its_length",
+                   R"({"length": 0.4, "volume": 0.5, "layers": [{"wave": "saw", "freq": [300, 600], "length": 1},
+                       {"start": 0.1, "wave": "pink_noise", "length": 0.2, "filter": {"type": "lowpass", "freq": 900}}]})"},
+        StreamCase{"tune_ringing_out_after_its_last_note",
+                   R"({"tempo": 140, "tracks": [{"notes": "C5 4 D5 8 E5 8 r 4 G5 4",
+                       "instrument": {"wave": "triangle", "envelope": {"release": 0.3}}}]})"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(StreamedSound, IsNotForBedsNorForNotesLongerThanTheirLoop) {
+    EXPECT_FALSE(engine::SynthStream::CanPlay(Parse(R"({"loop": true, "length": 1, "layers": [{"wave": "saw"}]})")));
+    EXPECT_FALSE(engine::SynthStream::CanPlay(Parse(
+        R"({"loop": true, "tempo": 120, "tracks": [{"notes": "C5 4", "instrument": {"envelope": {"release": 2}}}]})")));
+    EXPECT_TRUE(engine::SynthStream::CanPlay(Parse(R"({"loop": true, "tempo": 120, "tracks": [{"notes": "C5 4 r 4"}]})")));
 }
 
 }  // namespace

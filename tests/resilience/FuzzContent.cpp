@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SynthStream.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetChecks.h"
 #include "engine/data/ContentLoader.h"
@@ -114,8 +115,15 @@ std::vector<std::string> FuzzContent::Check(const std::string& file) {
         for (const engine::AssetCheck& check : engine::AssetChecks::All())
             if (file.rfind(check.folder + "/", 0) == 0 && !check.load(path, error)) errors.push_back(error);
         // A sound is synthesized when first played: its numbers must not ask for hours or gigabytes.
-        if (errors.empty() && file.rfind("sounds/", 0) == 0)
-            engine::Resources::Get().Load<engine::AudioClip>(path)->samples();
+        if (errors.empty() && file.rfind("sounds/", 0) == 0) {
+            const engine::AudioClip* clip = engine::Resources::Get().Load<engine::AudioClip>(path);
+            if (std::unique_ptr<engine::SynthStream> stream = clip->OpenStream()) {
+                std::vector<float> heard(clip->frameCount());
+                stream->Read(0, heard.data(), heard.size());
+            } else {
+                clip->samples();
+            }
+        }
     }
     if (errors.empty()) tools::CheckGameRules(world, errors);
     world.Step(0);
