@@ -59,13 +59,14 @@ void BM_SynthesizeOne(benchmark::State& state, const std::string& name) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::Synth::Render(def).data());
 }
 BENCHMARK_CAPTURE(BM_SynthesizeOne, music_home, std::string("music_home"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SynthesizeOne, music_treatment, std::string("music_treatment"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthesizeOne, brush_loop, std::string("brush"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SynthesizeOne, win, std::string("win"))->Unit(benchmark::kMillisecond);
 
 // The music as the audio thread synthesizes it while it plays: one 512-sample buffer at a time, over
 // the whole loop, to set against synthesizing it whole above.
-void BM_StreamWholeMusicLoop(benchmark::State& state) {
-    const engine::SoundDefinition def = Definition("music_home");
+void BM_StreamWholeMusicLoop(benchmark::State& state, const std::string& name) {
+    const engine::SoundDefinition def = Definition(name);
     engine::SynthStream stream(def);
     std::vector<float> buffer(512);
     for (auto _ : state)
@@ -75,7 +76,8 @@ void BM_StreamWholeMusicLoop(benchmark::State& state) {
         }
     state.counters["audio_seconds"] = static_cast<double>(stream.frameCount()) / engine::AudioClip::kSampleRate;
 }
-BENCHMARK(BM_StreamWholeMusicLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StreamWholeMusicLoop, music_home, std::string("music_home"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StreamWholeMusicLoop, music_treatment, std::string("music_treatment"))->Unit(benchmark::kMillisecond);
 
 // One 512-sample buffer with `range(0)` voices playing, what the audio thread does every 12 ms.
 void BM_MixBuffer(benchmark::State& state) {
