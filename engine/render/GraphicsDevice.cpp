@@ -49,13 +49,15 @@ void GraphicsDevice::DropUnusedCopies() {
     auto leftOut = [this](const Copy& copy) { return copy.lastDrawn != draws_; };
     // A big copy left out of the frame means the screen changed: the old screen's pictures all go.
     // One made only lately may be one of two pictures that take turns, and tells nothing.
-    const bool screenChanged = std::any_of(textures_.begin(), textures_.end(), [&](const auto& entry) {
+    const bool bigCopyLeftOut = std::any_of(textures_.begin(), textures_.end(), [&](const auto& entry) {
         const Copy& copy = entry.second;
         return copy.handle && copy.bytes >= kBigCopyBytes && leftOut(copy) && draws_ - copy.made > kIdleDraws;
     });
     std::erase_if(textures_, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        const bool idle = leftOut(copy) && (screenChanged || draws_ - copy.lastDrawn > kIdleDraws);
+        // Not drawn since a new backdrop came: a picture of the screen left, however new its copy.
+        const bool screenLeft = copy.lastDrawn < screenChanged_;
+        const bool idle = screenLeft || (leftOut(copy) && (bigCopyLeftOut || draws_ - copy.lastDrawn > kIdleDraws));
         if (!copy.texture.expired() && !idle) return false;
         if (copy.handle) backend_.DestroyTexture(copy.handle);
         return true;
@@ -78,6 +80,25 @@ void GraphicsDevice::MarkDrawn(const DrawList& list, size_t firstVisible) {
     for (size_t b = firstVisible; b < list.batches().size(); ++b)
         if (const Texture* texture = list.batches()[b].texture)
             if (auto it = textures_.find(texture->id()); it != textures_.end()) it->second.lastDrawn = draws_;
+}
+
+void GraphicsDevice::NoteBackdrop(const DrawList& list, std::optional<DrawPosition> shown) {
+    std::optional<uint64_t> textureId;
+    if (shown) textureId = list.batches()[shown->batch].textureId;
+    if (!recentBackdrops_.empty() && recentBackdrops_.back().textureId == textureId) {
+        recentBackdrops_.back().lastShown = draws_;
+        return;
+    }
+    // Going back to a backdrop shown lately is two (or more) backdrops taking turns on one screen:
+    // counting each turn a screen change would copy them again at every turn.
+    std::erase_if(recentBackdrops_, [this](const Backdrop& b) { return draws_ - b.lastShown > kIdleDraws; });
+    auto recent = std::find_if(recentBackdrops_.begin(), recentBackdrops_.end(),
+                               [&](const Backdrop& b) { return b.textureId == textureId; });
+    if (recent == recentBackdrops_.end())
+        screenChanged_ = draws_;
+    else
+        recentBackdrops_.erase(recent);
+    recentBackdrops_.push_back({textureId, draws_});
 }
 
 TextureHandle GraphicsDevice::HandleOf(const Texture& texture) {
@@ -115,7 +136,9 @@ DrawPosition GraphicsDevice::BeginFrame(const DrawList& list) {
     }
     ++draws_;
     // All the play area shows counts as drawn, also when only part of it is drawn again.
-    DrawPosition shown = list.FirstVisible(PlayArea()).value_or(DrawPosition{});
+    std::optional<DrawPosition> backdrop = list.FirstVisible(PlayArea());
+    NoteBackdrop(list, backdrop);
+    DrawPosition shown = backdrop.value_or(DrawPosition{});
     MarkDrawn(list, shown.batch);
     return shown;
 }

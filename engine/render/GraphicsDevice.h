@@ -1,17 +1,21 @@
 #pragma once
 // The engine's side of a drawing backend: draws a DrawList batch by batch, making each texture's
 // backend copy the first time it is drawn and dropping, when a new copy is made, the copies of
-// textures that are gone or not drawn for a while; when a big copy (a backdrop) is left out of that
-// frame, the screen has changed and every copy left out goes at once, so that a screen change never
-// holds two screens' pictures. A picture drawn again after that is copied again.
+// textures that are gone or not drawn for a while. A screen change never holds two screens' pictures:
+// a frame whose backdrop (its bottom opaque full-screen picture, or none) was no frame's backdrop within
+// kIdleDraws starts a new screen, and at the next copy every copy not drawn since goes, however recently
+// it was made (backdrops taking turns are one screen). A big copy made long ago and left out of a frame
+// tells a screen change too: every copy left out goes. A picture drawn again after that is copied again.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
 // Once a copy is made, the texture frees its own pixels if it can decode them again.
 // Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
 // filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
@@ -61,7 +65,9 @@ private:
     // Notes the draw in the copies of the textures drawn from batch `firstVisible` on; what an opaque
     // full-screen picture hides (the screen being left) counts as left out.
     void MarkDrawn(const DrawList& list, size_t firstVisible);
-    // Frees the copies of destroyed textures and of idle ones (kIdleDraws, a screen change); run
+    // Notes the frame's backdrop (the texture of the picture at `shown`, if any); a new one is a screen change.
+    void NoteBackdrop(const DrawList& list, std::optional<DrawPosition> shown);
+    // Frees the copies of destroyed textures and of idle ones (kIdleDraws, screen changes); run
     // when a texture is added, which is rare.
     void DropUnusedCopies();
     void DropAllCopies();
@@ -70,6 +76,12 @@ private:
     std::unordered_map<uint64_t, Copy> textures_;
     int level_ = 0;
     uint64_t draws_ = 0;
+    struct Backdrop {
+        std::optional<uint64_t> textureId;  // none: no opaque picture covers the play area
+        uint64_t lastShown;                 // the last draw it was the backdrop of
+    };
+    std::vector<Backdrop> recentBackdrops_;  // those of the last kIdleDraws, the current one last
+    uint64_t screenChanged_ = 0;             // the draw that showed a new backdrop last
 };
 
 }  // namespace engine

@@ -297,6 +297,46 @@ TEST(GraphicsDeviceTest, AScreenChangeDropsTheCopiesOfTheScreenLeft) {
     EXPECT_EQ(backend.live, (std::set<int>{3, 4, 5}));
 }
 
+// A new backdrop leaves the screen behind it whole, also when its big copies were made only lately
+// (the screen was shown again just before, after something covering it dropped its copies).
+TEST(GraphicsDeviceTest, ANewBackdropDropsTheCopiesOfAScreenCopiedOnlyLately) {
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    auto oldBackdrop = BigPicture(), oldFace = BigPicture(), oldSmall = Pixel(), newBackdrop = BigPicture(), shown = Pixel();
+    DrawList oldScreen;
+    oldScreen.AddRect(oldBackdrop.get(), {0, 0}, {1080, 1920}, {});
+    oldScreen.AddRect(oldFace.get(), {100, 100}, {600, 600}, {});
+    oldScreen.AddRect(oldSmall.get(), {0, 0}, {10, 10}, {});
+    for (int i = 0; i < 30; ++i) device.Draw(oldScreen);
+    DrawList newScreen;
+    newScreen.AddRect(newBackdrop.get(), {0, 0}, {1080, 1920}, {});
+    newScreen.AddRect(shown.get(), {0, 0}, {10, 10}, {});
+    device.Draw(newScreen);
+    EXPECT_EQ(backend.live, (std::set<int>{4, 5}));
+}
+
+// Backdrops that take turns (a blinking or animated one, or none for a frame) are one screen once they
+// have come back: each is copied again then, not at every turn, also while every frame copies some
+// other picture. (Shown first, each looked like a new screen.)
+TEST(GraphicsDeviceTest, BackdropsTakingTurnsAreNotCopiedAtEveryTurn) {
+    CountingBackend backend;
+    backend.playHeight = 1920;
+    GraphicsDevice device(backend);
+    auto open = BigPicture(), closed = BigPicture();
+    const Texture* backdrops[] = {open.get(), closed.get(), nullptr};  // null: no backdrop
+    std::vector<std::unique_ptr<Texture>> sparks;
+    const int turns = 12;
+    for (int turn = 0; turn < turns; ++turn) {
+        DrawList list;
+        if (const Texture* backdrop = backdrops[turn % 3]) list.AddRect(backdrop, {0, 0}, {1080, 1920}, {});
+        sparks.push_back(Pixel());
+        list.AddRect(sparks.back().get(), {0, 0}, {10, 10}, {});
+        device.Draw(list);
+    }
+    EXPECT_EQ(backend.made, 2 * 2 + turns);
+}
+
 // Two big pictures that take turns are each copied once, not at every turn.
 TEST(GraphicsDeviceTest, BigPicturesTakingTurnsAreNotCopiedAtEveryTurn) {
     CountingBackend backend;
