@@ -115,7 +115,24 @@ TextureHandle SdlRenderBackend::CreateTexture(int width, int height, const uint8
     return reinterpret_cast<TextureHandle>(texture);
 }
 
-void SdlRenderBackend::DestroyTexture(TextureHandle texture) { SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture)); }
+void SdlRenderBackend::DestroyTexture(TextureHandle texture) {
+    SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture));
+    if (drewTextures_) LetGoOfDrawnTextures();
+}
+
+void SdlRenderBackend::LetGoOfDrawnTextures() {
+    drewTextures_ = false;
+    DrawIntoPicture();
+    ApplyClip(nullptr);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    // Blended, a see-through pixel leaves the picture as it is.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_Rect pixel{0, 0, 1, 1};
+    SDL_RenderFillRect(renderer_, &pixel);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_RenderFlush(renderer_);
+}
 
 bool SdlRenderBackend::HasBars() const {
     return area_.width != windowWidth_ || area_.height != windowHeight_ || shaken_;
@@ -193,6 +210,7 @@ void SdlRenderBackend::DrawTriangles(TextureHandle texture, std::span<const Vert
         const Vertex& v = vertices[i];
         out[i] = {{v.position.x, height - v.position.y}, {v.color[0], v.color[1], v.color[2], v.color[3]}, {v.uv.x, v.uv.y}};
     }
+    if (texture) drewTextures_ = true;
     SDL_RenderGeometry(renderer_, reinterpret_cast<SDL_Texture*>(texture), out, static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }

@@ -68,6 +68,10 @@ private:
     void Changed(const ClipRect* clip);
     // Shows the rectangles drawn since the last Present, without a swap.
     void PresentChanged();
+    // The software rasterizer keeps the textures its last drawing used, destroyed or not, until it
+    // draws again: drawing an unseen pixel frees them at once, before the next screen's pictures
+    // are decoded and copied, so that a screen's copies never outlive it into the next one's.
+    void LetGoOfDrawnTextures();
 
     SDL_Renderer* renderer_;
     Letterbox area_;
@@ -78,6 +82,7 @@ private:
     int windowWidth_ = 0, windowHeight_ = 0;
     int presentedWidth_ = 0, presentedHeight_ = 0;  // of the window at the last Present
     bool stale_ = false;
+    bool drewTextures_ = false;  // since LetGoOfDrawnTextures last ran
     bool kept_ = false;  // picture_ (or the back buffer, with presenter_) holds the frame presented last
     int offsetX_ = 0, offsetY_ = 0;  // of the play area in the window, for this frame
     bool shaken_ = false;

@@ -164,5 +164,23 @@ TEST_F(OffscreenDrawTest, AFrameDrawnOnlyWhereItChangedLooksTheSameAsOneDrawnWho
     EXPECT_NE(partial, before) << "the change shows";
 }
 
+// Destroying a texture it drew, the backend has the driver let go of it at once (see
+// SdlRenderBackend::LetGoOfDrawnTextures): nothing of that shows.
+TEST_F(OffscreenDrawTest, DestroyingADrawnTextureLeavesThePictureAsItWas) {
+    RenderBackend& backend = device->backend();
+    const uint8_t orange[] = {255, 128, 0, 255};
+    TextureHandle texture = backend.CreateTexture(1, 1, orange);
+    ASSERT_TRUE(texture);
+    DrawList list;
+    list.AddRect(nullptr, {0, 0}, {540, 960}, {});
+    backend.Clear({0.2f, 0.3f, 0.4f, 1});
+    backend.DrawTriangles(texture, list.vertices(), list.indices(), nullptr);
+    std::vector<uint8_t> before, after;
+    ASSERT_TRUE(backend.ReadPixels(before));
+    backend.DestroyTexture(texture);
+    ASSERT_TRUE(backend.ReadPixels(after));
+    EXPECT_EQ(after, before);
+}
+
 }  // namespace
 }  // namespace engine
