@@ -62,6 +62,12 @@ std::unique_ptr<Texture> BigPicture() {
     return std::make_unique<Texture>(512, 256, std::vector<uint8_t>(GraphicsDevice::kBigCopyBytes, 255));
 }
 
+// Writes a one-pixel picture file; the tests change it under a texture to see which decode a copy shows.
+void WritePixelFile(const std::filesystem::path& file, uint8_t red, uint8_t alpha = 255) {
+    std::string error;
+    ASSERT_TRUE(Png::Write(file, 1, 1, {red, 0, 0, alpha}, error)) << error;
+}
+
 void DrawQuads(GraphicsDevice& device, std::initializer_list<const Texture*> textures) {
     DrawList list;
     for (const Texture* t : textures) list.AddRect(t, {0, 0}, {10, 10}, {});
@@ -133,10 +139,7 @@ TEST(GraphicsDeviceTest, CopiesAreHalvedForASmallPlayAreaAndMadeAgainWhenItGrows
 TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANewCopyIsNeeded) {
     // The file changes under the texture, so each copy shows which decode it came from.
     auto file = std::filesystem::path(testing::TempDir()) / "lazy_picture.png";
-    auto writePixel = [&](uint8_t red) {
-        std::string error;
-        ASSERT_TRUE(Png::Write(file, 1, 1, {red, 0, 0, 255}, error)) << error;
-    };
+    auto writePixel = [&](uint8_t red) { WritePixelFile(file, red); };
     writePixel(10);
     std::string error;
     std::shared_ptr<Texture> picture = Png::Open(file, error);
@@ -181,10 +184,7 @@ TEST(GraphicsDeviceTest, AnOpaqueFilePictureIsHalvedFromItsColoursAlone) {
 // picture that had to be decoded to answer does not keep that decode while others are decoded.
 TEST(GraphicsDeviceTest, FindingOutWhetherAPictureIsOpaqueKeepsNoDecode) {
     auto file = std::filesystem::path(testing::TempDir()) / "veil_picture.png";
-    auto write = [&](uint8_t red) {
-        std::string error;
-        ASSERT_TRUE(Png::Write(file, 1, 1, {red, 0, 0, 128}, error)) << error;
-    };
+    auto write = [&](uint8_t red) { WritePixelFile(file, red, 128); };
     write(10);
     std::string error;
     std::shared_ptr<Texture> veil = Png::Open(file, error);
@@ -224,10 +224,7 @@ TEST(GraphicsDeviceTest, PixelsMadeByAFunctionAreMadeForEachCopyAndNotKept) {
 TEST(GraphicsDeviceTest, APictureHiddenUnderAnOpaqueFullScreenOneIsNotDecoded) {
     // As above, the file changes under the texture: a copy from an early decode would show it.
     auto dir = std::filesystem::path(testing::TempDir());
-    auto write = [&](const char* name, uint8_t red) {
-        std::string error;
-        ASSERT_TRUE(Png::Write(dir / name, 1, 1, {red, 0, 0, 255}, error)) << error;
-    };
+    auto write = [&](const char* name, uint8_t red) { WritePixelFile(dir / name, red); };
     write("hidden_picture.png", 10);
     write("backdrop_picture.png", 99);
     std::string error;
