@@ -1,6 +1,7 @@
 // The dentist game's program: the game in a window, or headless for tests and the autoplay demo.
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -43,6 +44,16 @@ std::string IsFileOrAbsent(std::string& path) {
     std::string kind = engine::SpecialFileKind(path);
     return kind.empty() ? std::string() : path + " is " + kind + ", not a file";
 }
+
+// The content beside the program in the build tree, else where the install put it; found from the
+// program's own location so that a moved build or any install prefix runs as it is.
+std::string DefaultContentDir() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path folder = ec ? std::filesystem::current_path(ec) : program.parent_path();
+    if (std::filesystem::is_directory(folder / "content" / "scenes", ec)) return (folder / "content").string();
+    return (folder / DENTIST_INSTALLED_CONTENT).lexically_normal().string();
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,17 +64,18 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     CLI::App cli{"A dentist game for young children."};
+    cli.set_version_flag("--version", "dentist " DENTIST_VERSION);
     engine::AppOptions options;
     options.headless = false;
     bool checkContent = false;
-    std::string dataDir, contentDir = DENTIST_CONTENT_DIR;
+    std::string dataDir, contentDir = DefaultContentDir();
     cli.add_flag("--headless", options.headless, "Run without a window or sound card");
     AddNumber(cli, "--frames", options.frames, 0L, 1'000'000'000L, "Quit normally after this many frames");
     AddNumber(cli, "--seed", options.seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
               "Seed of the game's random generator");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)")
         ->check(CLI::Validator(IsFolderOrAbsent, "FOLDER"));
-    cli.add_option("--content-dir", contentDir, "Folder of the game's content")->check(CLI::ExistingDirectory);
+    cli.add_option("--content-dir", contentDir, "Folder of the game's content (default: the one beside the program or installed with it)")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file")
         ->check(CLI::Validator(IsFileOrAbsent, "FILE"));
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
