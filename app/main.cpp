@@ -39,6 +39,21 @@ std::string IsFolderOrAbsent(std::string& path) {
     return path + " is not a folder";
 }
 
+// WxH, each side a whole number of pixels from 64 to 8192 (nothing smaller shows a screen; nothing
+// larger fits a graphics device's texture).
+std::string ParseSize(const std::string& text, int& width, int& height) {
+    std::string shown = text.size() > 24 ? text.substr(0, 21) + "..." : text;
+    std::string refusal = "expected WIDTHxHEIGHT, each a whole number from 64 to 8192, got \"" + shown + "\"";
+    size_t x = text.find('x');
+    if (x == std::string::npos) return refusal;
+    auto side = [](std::string_view s, int& v) {
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc() && end == s.data() + s.size() && v >= 64 && v <= 8192;
+    };
+    std::string_view all(text);
+    return side(all.substr(0, x), width) && side(all.substr(x + 1), height) ? std::string() : refusal;
+}
+
 // A file the run reads or writes: opening a FIFO or a device there would block the game.
 std::string IsFileOrAbsent(std::string& path) {
     std::string kind = engine::SpecialFileKind(path);
@@ -78,6 +93,10 @@ int main(int argc, char** argv) {
     cli.add_option("--content-dir", contentDir, "Folder of the game's content (default: the one beside the program or installed with it)")->check(CLI::ExistingDirectory);
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as PNG to this file")
         ->check(CLI::Validator(IsFileOrAbsent, "FILE"));
+    std::string size;
+    cli.add_option("--size", size, "Window size at start, and the headless frame's, in pixels (default 540x960)")
+        ->check(CLI::Validator([&options](std::string& text) { return ParseSize(text, options.width, options.height); },
+                               "WxH"));
     cli.add_flag("--check-content", checkContent, "Load every scene and prefab, print every problem, and exit");
     bool touchReport = false;
     cli.add_flag("--touch-report", touchReport,

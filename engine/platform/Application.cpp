@@ -95,8 +95,8 @@ public:
         }
         SettingsStore::Get().Open(options_.dataDir / "settings.json");
 
-        if (options_.headless) platform_ = CreateHeadlessBackend(!options_.screenshot.empty());
-        else platform_ = CreateWindowBackend();
+        if (options_.headless) platform_ = CreateHeadlessBackend(!options_.screenshot.empty(), options_.width, options_.height);
+        else platform_ = CreateWindowBackend(options_.width, options_.height);
         if (!platform_->Open(error)) {
             Application::Fail(error);
             return false;

@@ -19,6 +19,8 @@ struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     std::string screenshot;  // PNG of the last frame
+    // The window's size at start, and the headless frame's; 0 x 0: the platform's own default.
+    int width = 0, height = 0;
     // Input written to a file as it comes, or played from one instead of the player's; either way
     // every frame stands for 1/60 s, so a replay steps as its recording did. A replay ends one
     // second after its last line.

@@ -15,13 +15,13 @@ HeadlessBackend::~HeadlessBackend() {
 }
 
 bool HeadlessBackend::Open(std::string& error) {
-    Screen::SetSize(kWidth, kHeight);
+    Screen::SetSize(width_, height_);
     if (!drawing_) return true;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return error = std::string("Cannot draw offscreen: ") + SDL_GetError(), false;
     videoStarted_ = true;
-    window_ = SDL_CreateWindow("Dentist", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("Dentist", 0, 0, width_, height_, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window_) return error = std::string("Cannot draw offscreen: ") + SDL_GetError(), false;
     render_ = SdlRenderBackend::Create(window_, error);
     return render_ != nullptr;
@@ -31,6 +31,9 @@ void HeadlessBackend::Vibrate() { spdlog::info("Vibrate"); }
 
 void HeadlessBackend::OpenURL(const std::string& url) { spdlog::info("Open URL {} (headless: not opened)", url); }
 
-std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing) { return std::make_unique<HeadlessBackend>(drawing); }
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing, int width, int height) {
+    if (width <= 0 || height <= 0) return std::make_unique<HeadlessBackend>(drawing);
+    return std::make_unique<HeadlessBackend>(drawing, width, height);
+}
 
 }  // namespace engine

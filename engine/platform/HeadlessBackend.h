@@ -1,6 +1,6 @@
 #pragma once
 // No window and no sound card: fixed 1/60 s frames as fast as the machine goes. Asked to draw (for a
-// screenshot), it draws into SDL's offscreen video driver with the OpenGL renderer at 540 x 960;
+// screenshot), it draws into SDL's offscreen video driver with the OpenGL renderer at 540 x 960 (or the size asked for);
 // otherwise nothing is drawn. Vibration and links are log lines.
 #include <memory>
 
@@ -14,7 +14,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr int kWidth = 540, kHeight = 960;
 
-    explicit HeadlessBackend(bool drawing) : drawing_(drawing) {}
+    explicit HeadlessBackend(bool drawing, int width = kWidth, int height = kHeight) : drawing_(drawing), width_(width), height_(height) {}
     ~HeadlessBackend() override;
 
     bool Open(std::string& error) override;
@@ -30,6 +30,7 @@ public:
 
 private:
     bool drawing_;
+    int width_, height_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderBackend> render_;

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-std::unique_ptr<PlatformBackend> CreateWindowBackend();
+// `width` x `height`: the window's (or headless frame's) size in pixels; 0 x 0 for the default.
+std::unique_ptr<PlatformBackend> CreateWindowBackend(int width = 0, int height = 0);
 // `drawing`: a screenshot will be taken, so frames must be drawable.
-std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing);
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool drawing, int width = 0, int height = 0);
 
 }  // namespace engine

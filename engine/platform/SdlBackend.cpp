@@ -29,7 +29,7 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::Open(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = std::string("Cannot open a window: ") + SDL_GetError(), false;
     videoStarted_ = true;
-    window_ = SDL_CreateWindow("Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+    window_ = SDL_CreateWindow("Dentist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return error = std::string("Cannot open a window: ") + SDL_GetError(), false;
     render_ = SdlRenderBackend::Create(window_, error);
@@ -120,6 +120,9 @@ void SdlBackend::OpenURL(const std::string& url) {
     if (!UrlOpener::Open(url)) spdlog::warn("Cannot start the link opener for {}", url);
 }
 
-std::unique_ptr<PlatformBackend> CreateWindowBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<PlatformBackend> CreateWindowBackend(int width, int height) {
+    if (width <= 0 || height <= 0) return std::make_unique<SdlBackend>();
+    return std::make_unique<SdlBackend>(width, height);
+}
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The game in a desktop window: 540 x 960 portrait by default, resizable, high-DPI aware, the play
+// The game in a desktop window: 540 x 960 portrait by default (or the size asked for), resizable, high-DPI aware, the play
 // area letter-boxed to 9:16. Mouse and touch are one pointer (SDL turns the first finger into mouse
 // events, so finger events are not read twice); Escape is back. Frames are paced by sleeping to
 // the world's target frame rate (the display's rate when there is none); vSyncCount > 0 turns
@@ -18,7 +18,7 @@ class SdlBackend final : public PlatformBackend {
 public:
     static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
 
-    SdlBackend() = default;
+    explicit SdlBackend(int width = kDefaultWidth, int height = kDefaultHeight) : width_(width), height_(height) {}
     ~SdlBackend() override;
 
     bool Open(std::string& error) override;
@@ -37,6 +37,7 @@ private:
     // Where the shake puts the play area now; ends the shake when its time is up.
     Vec2 ShakeOffset();
 
+    int width_, height_;
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     std::unique_ptr<SdlRenderBackend> render_;

@@ -166,7 +166,8 @@ void WebBackend::OpenURL(const std::string& url) {
     EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
 }
 
-std::unique_ptr<PlatformBackend> CreateWindowBackend() { return std::make_unique<WebBackend>(); }
-std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool) { return std::make_unique<WebBackend>(); }
+// The page's canvas has the size the page gives it.
+std::unique_ptr<PlatformBackend> CreateWindowBackend(int, int) { return std::make_unique<WebBackend>(); }
+std::unique_ptr<PlatformBackend> CreateHeadlessBackend(bool, int, int) { return std::make_unique<WebBackend>(); }
 
 }  // namespace engine
