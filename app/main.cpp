@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
     bool touchReport = false;
     cli.add_flag("--touch-report", touchReport,
                  "Check the content as --check-content does, listing first each touchable thing per screen");
+    bool soundReport = false;
+    cli.add_flag("--sound-report", soundReport,
+                 "Check the content as --check-content does, listing first every sound as the game plays it: "
+                 "peak, true peak, loudness of its loudest 400 ms, onset jump");
     LaunchOptions& launch = LaunchOptions::Get();
     AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
     cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
@@ -121,7 +125,8 @@ int main(int argc, char** argv) {
     options.seedGiven = cli.count("--seed") > 0;
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
     options.contentDir = contentDir;
-    if (checkContent || touchReport) return tools::CheckContent(options.contentDir, std::cout, touchReport);
+    if (checkContent || touchReport || soundReport)
+        return tools::CheckContent(options.contentDir, std::cout, touchReport, soundReport);
     // The bot starts with the world, not with the game scene, so its watchdog ends a run whatever
     // the content holds.
     return engine::Application::Run(options, [&launch](engine::World& world) {

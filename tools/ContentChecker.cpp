@@ -8,6 +8,7 @@
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
 #include "tools/GameRules.h"
+#include "tools/SoundRules.h"
 #include "tools/TouchRules.h"
 
 namespace tools {
@@ -29,7 +30,7 @@ std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, co
     return paths;
 }
 
-int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport) {
+int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport, bool soundReport) {
     engine::Resources::Get().SetContentRoot(contentDir);
     std::vector<std::string> errors;
     std::string error;
@@ -54,6 +55,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
         CheckGameRules(world, errors);
         CheckTouchRules(world, errors);
         if (touchReport) PrintTouchReport(world, out);
+        if (soundReport) PrintSoundReport(ReadSounds(world, errors), out);
         world.Step(0);
     }
     // A broken asset shared by several files is reported once.

@@ -23,6 +23,7 @@ std::unique_ptr<AudioClip> AssetTraits<AudioClip>::Load(Resources&, const std::s
     auto clip = std::make_unique<AudioClip>();
     clip->name = path;
     clip->loopSafe = def.loop;
+    clip->tick = def.tick;
     clip->SetDefinition(std::make_shared<const SoundDefinition>(std::move(def)));
     return clip;
 }

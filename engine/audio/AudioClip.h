@@ -30,6 +30,7 @@ struct AudioClip {
 
     std::string name;       // content path, e.g. "sounds/brush"
     bool loopSafe = false;  // its end runs into its start without a click
+    bool tick = false;      // a soft interface tick, meant to sit well under the effects
 
     // Mono, kSampleRate per second, in kStep units; a clip from a definition is synthesized on the
     // first call. Empty for a streamed clip.

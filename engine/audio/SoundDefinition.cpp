@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/data/FieldCodec.h"
 
@@ -382,9 +383,9 @@ bool SoundDefinition::FromJson(const json& j, const std::string& file, SoundDefi
     std::vector<std::string> errors;
     FieldContext at(scope, errors, "");
     out = SoundDefinition{};
-    bool ok = CheckKeys(j, {"loop", "volume", "length", "tempo", "layers", "tracks"}, at);
-    if (ok)
-        if (auto it = j.find("loop"); it != j.end()) ok = FieldCodec<bool>::Set(out.loop, *it, at.Member("loop"));
+    bool ok = CheckKeys(j, {"loop", "tick", "volume", "length", "tempo", "layers", "tracks"}, at);
+    for (auto [key, flag] : {std::pair{"loop", &out.loop}, std::pair{"tick", &out.tick}})
+        if (auto it = j.find(key); ok && it != j.end()) ok = FieldCodec<bool>::Set(*flag, *it, at.Member(key));
     ok = ok && ReadNumber(j, "volume", out.volume, kNotNegative, at) &&
          ReadNumber(j, "length", out.length, Range{0, kMaxSeconds, true}, at) && ReadNumber(j, "tempo", out.tempo, Range{10, 400}, at) &&
          ReadList(j, "layers", kMaxLayers, out.layers, &ReadLayer, at) &&

@@ -73,6 +73,7 @@ struct Track {
 
 struct SoundDefinition {
     bool loop = false;
+    bool tick = false;  // a soft interface tick (a button's click): the sound report holds it under the effects
     float volume = 1;
     float length = -1;  // seconds; negative: to the end of the last layer or of the tracks
     float tempo = 120;  // beats per minute
