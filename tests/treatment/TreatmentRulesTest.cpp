@@ -3,6 +3,7 @@
 
 #include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/UserData.h"
 #include "game/teeth/brushing/DirtyTooth.h"
@@ -69,6 +70,40 @@ TEST_F(TreatmentRulesTest, ABigThumbnailIsFittedIntoTheHintFrame) {
     const engine::Sprite* before = Bar()->_smallStepThumbnail->sprite();
     Bar()->SetupProgressBar(99);  // no picture for it: the old one stays
     EXPECT_EQ(Bar()->_smallStepThumbnail->sprite(), before);
+}
+
+// The screen rectangle a UI object covers now, its Transform's scale (the badge's pulse) included.
+engine::Rect OnScreen(const engine::RectTransform& rt) {
+    engine::Rect r = rt.rect();
+    engine::Vec2 a = rt.transform().TransformPoint(r.min()), b = rt.transform().TransformPoint(r.max());
+    return engine::Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+TEST_F(TreatmentRulesTest, TheInstrumentBadgeKeepsClearOfTheBackButtonWhileItPulsesOnEveryScreenShape) {
+    auto* bar = Bar()->GetComponent<engine::RectTransform>();
+    auto* badge = Bar()->_stepHint->gameObject().GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = &Bar()->transform(); t && !canvas; t = t->parent()) canvas = t->gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    engine::Transform* backObj = canvas->transform().Find("BackButton");
+    ASSERT_NE(backObj, nullptr);
+    auto* back = backObj->gameObject().GetComponent<engine::RectTransform>();
+    const engine::Vec2 screens[] = {{1080, 1920}, {1080, 2520}, {1440, 1920}};  // 9:16, 9:21, 3:4
+    for (engine::Vec2 size : screens) {
+        Bar()->SetupProgressBar(static_cast<int>(Configs::INSTRUMENT_TYPE::TWEEZERS));  // a new step: the badge pulses
+        float widest = 0, nearest = 1e9f;
+        for (int frame = 0; frame < 90; ++frame) {
+            world->Step(kFrame);
+            canvas->FitTo(size);
+            for (engine::RectTransform* rt : {bar, badge, back}) rt->ApplyLayout();
+            engine::Rect b = OnScreen(*badge), button = OnScreen(*back);
+            widest = std::max(widest, b.width);
+            // Apart along x or along y; the gap in screen pixels (negative: overlapping).
+            nearest = std::min(nearest, std::max(b.xMin() - button.xMax(), button.yMin() - b.yMax()));
+        }
+        EXPECT_GT(widest, 1.7f * badge->rect().width * canvas->scaleFactor()) << size.x << " x " << size.y;
+        EXPECT_GT(nearest, 10 * canvas->scaleFactor()) << size.x << " x " << size.y;
+    }
 }
 
 TEST_F(TreatmentRulesTest, TheBarShowsTheBrushDesignChosenInTheShopOnlyForTheToothbrush) {
