@@ -16,8 +16,8 @@ class SettingsStore {
 public:
     static SettingsStore& Get();
 
-    // Reads `file`. A damaged file is set aside under a new name and the values read before the
-    // damage are kept; a value that does not fit its declared key is logged, kept in a copy of the
+    // Reads `file`. A damaged file is set aside under a new name and the values read whole before
+    // the damage are kept and written back at once; a value that does not fit its declared key is logged, kept in a copy of the
     // file set aside, and reads as the default. A file that cannot be read (permissions, a FIFO or
     // a folder in its place) is left alone and the store runs without saving.
     void Open(std::filesystem::path file);

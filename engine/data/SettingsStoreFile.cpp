@@ -30,6 +30,8 @@ public:
     bool topIsObject = false;
     bool damaged = false;
     size_t damageAt = 0;
+    // The file ends where the last member's number was read: that number may have lost digits.
+    bool endsAfterNumber = false;
 
     bool null() override { return Scalar(json()); }
     bool boolean(bool v) override { return Scalar(v); }
@@ -50,8 +52,7 @@ public:
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
         damaged = true;
         damageAt = position;
-        // A number cut off by the end of the file may have lost digits: 1200 read as 12.
-        if (lastWasNumber_ && position >= textSize_ && !members.empty()) members.pop_back();
+        endsAfterNumber = lastWasNumber_ && position >= textSize_ && !members.empty();
         return false;
     }
 
@@ -83,6 +84,18 @@ private:
     std::string key_;
     bool lastWasNumber_ = false;
 };
+
+// Whether the number `last` that the cut-off `text` ends with was whole. A number that something
+// followed (a comma, a space) is; one that ran into the end may have lost digits (1200 read as 12):
+// one more digit or exponent would then have made it another number, or none.
+bool NumberEndedBeforeTheCut(const std::string& text, const json& last) {
+    for (const char* more : {"1", "e"}) {
+        TopLevelMembers longer(text.size() + 1);
+        json::sax_parse(text + more, &longer, json::input_format_t::json, true, false);
+        if (longer.members.empty() || longer.members.back().second != last) return false;
+    }
+    return true;
+}
 
 // A value for a log line: short, whatever the file held.
 std::string Shown(const json& v) {
@@ -181,11 +194,14 @@ void SettingsStore::Open(std::filesystem::path file) {
     // An intact save that cannot be read now (permissions) may be readable later: leave it alone.
     if (!ReadTextFile(file_, text, &why)) return DisableSaving("cannot be read (" + why + ")");
     Load(text);
+    // What was kept of a damaged file goes back to disk before anything can end the run.
+    if (dirty_) Save();
 }
 
 void SettingsStore::Load(const std::string& text) {
     TopLevelMembers members(text.size());
     json::sax_parse(text, &members, json::input_format_t::json, true, false);
+    if (members.endsAfterNumber && !NumberEndedBeforeTheCut(text, members.members.back().second)) members.members.pop_back();
     bool damaged = members.damaged || !members.topIsObject;
     std::vector<std::string> rejected;
     for (const auto& [key, v] : members.members) {
@@ -211,7 +227,7 @@ void SettingsStore::Load(const std::string& text) {
         spdlog::error("Settings file {} is {}; set aside as {}; {} value{} read before the damage kept, the rest from defaults",
                       file_.string(), where, aside.string(), values_.size(), values_.size() == 1 ? "" : "s");
     }
-    // The file on disk no longer matches the values: write the kept ones back.
+    // The file on disk no longer matches the values.
     dirty_ = true;
 }
 

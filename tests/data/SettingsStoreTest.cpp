@@ -102,7 +102,7 @@ TEST_F(SettingsStoreTest, DamagedFilesAreSetAsideAndTheGameStartsFromDefaults) {
         WriteFile(text);
         store.Open(file);
         EXPECT_FALSE(store.HasKey("coins"));
-        EXPECT_FALSE(fs::exists(file));
+        EXPECT_FALSE(ReadFile().contains("coins"));
         EXPECT_EQ(AsideCopies("broken"), 1);
         store.SetInt("coins", 1);
         EXPECT_TRUE(store.Save());
@@ -130,6 +130,40 @@ TEST_F(SettingsStoreTest, TheValuesBeforeATruncationOrAGarbledByteAreKept) {
         // Written back at once, so the next start reads a whole file.
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(ReadFile()["current_coin"], 120);
+    }
+}
+
+// A number is whole once something follows it: a comma, a space, the start of the next member.
+// One the cut ran into may have lost digits, and only that one is left out.
+TEST_F(SettingsStoreTest, ANumberTheCutDidNotRunIntoIsKeptAndWrittenBackAtOnce) {
+    struct Case {
+        const char* text;
+        const char* key;
+        nlohmann::json kept;  // null: left out
+    };
+    const Case cases[] = {
+        {"{\"Play_Time\": 3, \"current_coin\": 1234,", "current_coin", 1234},
+        {"{\"Play_Time\": 3, \"current_coin\": 1234\n", "current_coin", 1234},
+        {"{\"Play_Time\": 3, \"current_coin\": 1234, \"brush_da", "current_coin", 1234},
+        {"{\"Play_Time\": 3, \"current_coin\": 1234, \"x9", "current_coin", 1234},
+        {"{\"Play_Time\": 3, \"volume\": 0.5,", "volume", 0.5},
+        {"{\"Play_Time\": 3, \"current_coin\": 1234", "current_coin", nullptr},
+        {"{\"Play_Time\": 3, \"current_coin\": 0", "current_coin", nullptr},
+        {"{\"Play_Time\": 3, \"volume\": 0.5", "volume", nullptr},
+        {"{\"Play_Time\": 3, \"volume\": 1e5", "volume", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        WriteFile(c.text);
+        store.Open(file);
+        nlohmann::json onDisk = ReadFile();
+        EXPECT_EQ(onDisk["Play_Time"], 3);
+        EXPECT_EQ(onDisk.contains(c.key), !c.kept.is_null());
+        if (!c.kept.is_null()) {
+            EXPECT_EQ(onDisk[c.key], c.kept);
+        }
+        EXPECT_EQ(AsideCopies("broken"), 1);
     }
 }
 
@@ -178,6 +212,7 @@ TEST_F(SettingsStoreTest, ASetAsideCopyNeverReplacesAnEarlierOne) {
     }
     std::vector<std::string> kept;
     for (auto& e : fs::directory_iterator(dir)) {
+        if (e.path() == file) continue;  // what was kept, written back
         std::string text;
         engine::ReadTextFile(e.path(), text);
         kept.push_back(text);
