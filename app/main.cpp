@@ -10,6 +10,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/InputEvent.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/frame/LaunchOptions.h"
 #include "tools/ContentChecker.h"
@@ -34,6 +35,7 @@ CLI::Option* AddNumber(CLI::App& cli, const char* name, T& value, T lo, T hi, co
 
 // The data folder may not exist yet, but nothing else may stand in its place.
 std::string IsFolderOrAbsent(std::string& path) {
+    if (path.empty()) return "an empty path names no folder";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) || std::filesystem::is_directory(path, ec)) return {};
     return path + " is not a folder";
@@ -56,6 +58,7 @@ std::string ParseSize(const std::string& text, int& width, int& height) {
 
 // A file the run reads or writes: opening a FIFO or a device there would block the game.
 std::string IsFileOrAbsent(std::string& path) {
+    if (path.empty()) return "an empty path names no file";
     std::string kind = engine::SpecialFileKind(path);
     return kind.empty() ? std::string() : path + " is " + kind + ", not a file";
 }
@@ -85,7 +88,7 @@ int main(int argc, char** argv) {
     bool checkContent = false;
     std::string dataDir, contentDir = DefaultContentDir();
     cli.add_flag("--headless", options.headless, "Run without a window or sound card");
-    AddNumber(cli, "--frames", options.frames, 0L, 1'000'000'000L, "Quit normally after this many frames");
+    AddNumber(cli, "--frames", options.frames, 0L, engine::InputEvent::kLastFrame, "Quit normally after this many frames");
     AddNumber(cli, "--seed", options.seed, uint64_t{0}, std::numeric_limits<uint64_t>::max(),
               "Seed of the game's random generator");
     cli.add_option("--data-dir", dataDir, "Folder of the player's saved data (default: the XDG data folder)")

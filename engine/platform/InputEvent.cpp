@@ -56,8 +56,9 @@ std::optional<InputEvent> InputEvent::FromLine(const std::string& text, std::str
     if (line.is_discarded() || !line.is_object()) return error = "not a JSON object", std::nullopt;
     InputEvent event;
     auto frame = line.find("frame");
-    if (frame == line.end() || !frame->is_number_integer() || frame->get<long long>() < 0)
-        return error = "\"frame\" is not a frame number (0 or more)", std::nullopt;
+    // Parsed JSON holds a whole number from 0 up as unsigned.
+    if (frame == line.end() || !frame->is_number_unsigned() || frame->get<uint64_t>() > static_cast<uint64_t>(kLastFrame))
+        return error = "\"frame\" is not a frame number (0 to " + std::to_string(kLastFrame) + ")", std::nullopt;
     event.frame = frame->get<long>();
     auto type = line.find("type");
     if (type == line.end() || !type->is_string()) return error = "\"type\" is missing", std::nullopt;

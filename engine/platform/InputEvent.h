@@ -18,6 +18,8 @@ namespace engine {
 struct InputEvent {
     enum class Type { Down, Move, Up, Back, FocusLost, FocusGained };
     static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+    // The last frame a run may reach (the most --frames takes): six months at 60 frames a second.
+    static constexpr long kLastFrame = 1'000'000'000;
 
     long frame = 0;  // frames stepped when it came
     Type type = Type::Down;

@@ -30,8 +30,12 @@ public:
     void AddCoin(int delta);
     int CurrentBrushId() const;
     void SetCurrentBrushId(int v);
-    // Where the chosen brush's picture sits in a list of looks whose first is the default brush.
-    size_t CurrentBrushLook() const { return static_cast<size_t>(CurrentBrushId() + 1); }
+    // Where the chosen brush's picture sits in a list of looks whose first is the default brush;
+    // a stored index past the list gives a look past it too, which its users leave alone.
+    size_t CurrentBrushLook() const {
+        int id = CurrentBrushId();
+        return id < 0 ? 0 : static_cast<size_t>(id) + 1;
+    }
     std::string BrushData() const;
     void SetBrushData(const std::string& v);
     int PlayingTimeCount() const;

@@ -63,6 +63,9 @@ TEST_F(CommandLineTest, AnOptionOutOfRangeOrAFileThatIsNoFileIsRefusedWithOneSho
         {{"--frames", "1", "--record", fifo}, "--record: " + fifo + " is a FIFO, not a file"},
         {{"--frames", "1", "--screenshot", fifo}, "--screenshot: " + fifo + " is a FIFO, not a file"},
         {{"--frames", "1", "--screenshot", dir.string()}, "is a folder, not a file"},
+        {{"--frames", "1", "--record", ""}, "--record: an empty path names no file"},
+        {{"--frames", "1", "--screenshot", ""}, "--screenshot: an empty path names no file"},
+        {{"--frames", "1", "--data-dir", ""}, "--data-dir: an empty path names no folder"},
     };
     for (const Case& c : cases) {
         std::string shown;

@@ -178,13 +178,14 @@ TEST_F(DamagedSaveTest, EveryDamagedSaveStartsTheGameSaysWhatItFoundAndKeepsWhat
     std::cout << cases.size() << " damaged data folders started\n";
 }
 
-// Coins and counters at their largest: a whole treatment and its reward later they are still at
-// their largest, not negative.
+// Coins, counters and the chosen brush at their largest: a whole treatment (its brush drawn from
+// the stored index) and its reward later they are still at their largest, not negative.
 TEST_F(DamagedSaveTest, CoinsAndCountersAtTheirLargestStayThereThroughATreatment) {
     fs::create_directories(root);
     Write(root / "settings.json", "{\"current_coin\": " + std::to_string(INT_MAX) + ", \"Play_Time\": " + std::to_string(INT_MAX) +
                                       ", \"FinishTimeCount\": " + std::to_string(INT_MAX) + ", \"StartTimeCount\": " +
-                                      std::to_string(INT_MAX) + ", \"is_First_Open\": 0}");
+                                      std::to_string(INT_MAX) + ", \"currentBrushIndex\": " + std::to_string(INT_MAX) +
+                                      ", \"is_First_Open\": 0}");
     LaunchOptions::Get().autoplay = true;
     LaunchOptions::Get().patient = 0;
     int code = RunGame(root, 60 * 60 * 10);
@@ -192,7 +193,8 @@ TEST_F(DamagedSaveTest, CoinsAndCountersAtTheirLargestStayThereThroughATreatment
     ASSERT_EQ(code, 0);
     nlohmann::json now = ReadSave(root / "settings.json");
     EXPECT_EQ(now["last_character_done"], 0) << "the treatment did not finish";
-    for (const char* key : {"current_coin", "Play_Time", "FinishTimeCount", "StartTimeCount"}) EXPECT_EQ(now[key], INT_MAX) << key;
+    for (const char* key : {"current_coin", "Play_Time", "FinishTimeCount", "StartTimeCount", "currentBrushIndex"})
+        EXPECT_EQ(now[key], INT_MAX) << key;
 }
 
 // A data folder that cannot be written: one line says so (not one a frame), the run goes on, and

@@ -14,6 +14,7 @@
 #include "ChildProcess.h"
 #include "XDisplay.h"
 #include "engine/data/Resources.h"
+#include "engine/platform/InputEvent.h"
 
 namespace engine::test {
 namespace {
@@ -102,6 +103,29 @@ TEST_F(RecordReplayTest, AHandWrittenReplayTapsACardAndLeavesWithBack) {
     EXPECT_NE(Log("played").find("Treatment of patient 0 left"), std::string::npos) << Log("played");
 }
 
+// A line's frame is held to what --frames takes: past it a replay would wait for ever, or its
+// end (a second after the last line) would not fit a number.
+TEST(InputEventTest, AFrameIsTakenUpToTheLastFrameOfARunAndRefusedBeyond) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", true},
+        {"1000000000", true},
+        {"1000000001", false},
+        {"9223372036854775807", false},
+        {"18446744073709551615", false},
+        {"-1", false},
+        {"1.5", false},
+    };
+    for (auto [frame, taken] : cases) {
+        SCOPED_TRACE(frame);
+        std::string error;
+        std::optional<InputEvent> event = InputEvent::FromLine(std::string("{\"frame\": ") + frame + ", \"type\": \"back\"}", error);
+        EXPECT_EQ(event.has_value(), taken) << error;
+        if (event) {
+            EXPECT_EQ(std::to_string(event->frame), frame);
+        }
+    }
+}
+
 TEST_F(RecordReplayTest, ADamagedReplayStopsTheRunNamingTheLine) {
     struct Case {
         const char* text;
@@ -112,6 +136,8 @@ TEST_F(RecordReplayTest, ADamagedReplayStopsTheRunNamingTheLine) {
         {"{\"frame\": 1, \"type\": \"down\"}\n", "report.jsonl:1: a \"down\" needs the numbers \"x\" and \"y\""},
         {"{\"frame\": -3, \"type\": \"back\"}\n", "report.jsonl:1: \"frame\" is not a frame number"},
         {"{\"frame\": 9, \"type\": \"back\"}\n{\"frame\": 4, \"type\": \"back\"}\n", "report.jsonl:2: frame 4 comes after frame 9"},
+        {"{\"frame\": 1, \"type\": \"back\"}\n{\"frame\": 9223372036854775807, \"type\": \"back\"}\n",
+         "report.jsonl:2: \"frame\" is not a frame number (0 to 1000000000)"},
         {"{\"frame\": 1, \"type\": \"up\", \"x\": 1, \"y\": 2, \"finger\": \"one\"}\n", "report.jsonl:1: \"finger\""},
         {"back at 3 s\n", "report.jsonl:1: not a JSON object"},
     };
