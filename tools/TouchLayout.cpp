@@ -9,6 +9,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/data/ProjectSettings.h"
 #include "engine/data/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/OrthoView.h"
@@ -34,15 +35,57 @@
 
 namespace tools {
 
-bool TouchBox::Covers(const TouchBox& o) const {
-    return left <= o.left && top <= o.top && right >= o.right && bottom >= o.bottom;
-}
-
 float TouchBox::GapTo(const TouchBox& o) const {
     float dx = std::max(o.left - right, left - o.right);
     float dy = std::max(o.top - bottom, top - o.bottom);
     if (dx > 0 && dy > 0) return std::sqrt(dx * dx + dy * dy);
     return std::max(dx, dy);
+}
+
+bool TouchShape::Contains(float px, float py) const {
+    constexpr float kSlack = 0.5f;  // half a pixel: a picture's edge measured apart from its box's
+    if (!isCircle) return px >= box.left - kSlack && px <= box.right + kSlack && py >= box.top - kSlack && py <= box.bottom + kSlack;
+    return std::hypot(px - x, py - y) <= radius + kSlack;
+}
+
+bool TouchShape::Span(float at, bool down, float& from, float& to) const {
+    if (isCircle) {
+        float off = at - (down ? x : y), sq = radius * radius - off * off;
+        if (sq < 0) return false;
+        float mid = down ? y : x, half = std::sqrt(sq);
+        from = mid - half;
+        to = mid + half;
+        return true;
+    }
+    if (down ? (at < box.left || at > box.right) : (at < box.top || at > box.bottom)) return false;
+    from = down ? box.top : box.left;
+    to = down ? box.bottom : box.right;
+    return true;
+}
+
+float Touchable::ReachThroughPicture(bool down) const {
+    const float at = down ? (drawn.left + drawn.right) / 2 : (drawn.top + drawn.bottom) / 2;
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (const TouchShape& shape : shapes) {
+        float from, to;
+        if (!shape.Span(at, down, from, to)) continue;
+        lo = any ? std::min(lo, from) : from;
+        hi = any ? std::max(hi, to) : to;
+        any = true;
+    }
+    return any ? hi - lo : 0;
+}
+
+bool Touchable::CoversPicture() const {
+    constexpr int kSteps = 8;  // points per side of the picture's outline
+    for (int i = 0; i <= kSteps; ++i) {
+        const float f = static_cast<float>(i) / kSteps;
+        const float across = drawn.left + f * drawn.width(), down = drawn.top + f * drawn.height();
+        for (auto [px, py] : {std::pair{across, drawn.top}, {across, drawn.bottom}, {drawn.left, down}, {drawn.right, down}})
+            if (std::none_of(shapes.begin(), shapes.end(), [&](const TouchShape& s) { return s.Contains(px, py); })) return false;
+    }
+    return true;
 }
 
 namespace {
@@ -103,37 +146,47 @@ void AddButtons(engine::Transform& top, const std::string& file, const engine::T
     for (engine::Button* button : top.gameObject().GetComponentsInChildren<engine::Button>(true)) {
         auto* rt = button->GetComponent<engine::RectTransform>();
         if (!rt) continue;
-        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, FromCanvas(*rt), FromCanvas(*rt)};
+        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, FromCanvas(*rt), FromCanvas(*rt), {{FromCanvas(*rt)}}};
         screen.things.push_back(std::move(thing));
     }
 }
 
 // What the pointer pick takes an instrument by: its switched-on colliders on the layer "Instrument"
-// tagged "Instrument" or "Sensor".
-bool InstrumentTouchBounds(const InstrumentsController& instrument, engine::Vec2& min, engine::Vec2& max) {
+// tagged "Instrument" or "Sensor". A round one is a circle round its bounding box's centre.
+std::vector<TouchShape> InstrumentTouchShapes(const engine::OrthoView& view, const InstrumentsController& instrument) {
     const int layer = engine::ProjectSettings::Get().LayerIndex("Instrument");
-    bool found = false;
+    std::vector<TouchShape> shapes;
     for (engine::Collider2D* c : instrument.gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
         const engine::GameObject& obj = c->gameObject();
         if (!c->enabled() || obj.layer != layer || !(obj.CompareTag("Instrument") || obj.CompareTag("Sensor"))) continue;
         if (!SwitchedOn(instrument.transform(), obj.transform())) continue;
         engine::Vec2 lo, hi;
         if (!c->WorldBounds(lo, hi)) continue;
-        min = found ? engine::Vec2{std::min(min.x, lo.x), std::min(min.y, lo.y)} : lo;
-        max = found ? engine::Vec2{std::max(max.x, hi.x), std::max(max.y, hi.y)} : hi;
-        found = true;
+        TouchShape shape{FromWorld(view, lo, hi)};
+        if (dynamic_cast<const engine::CircleCollider2D*>(c)) {
+            shape.isCircle = true;
+            shape.x = (shape.box.left + shape.box.right) / 2;
+            shape.y = (shape.box.top + shape.box.bottom) / 2;
+            shape.radius = shape.box.width() / 2;
+        }
+        shapes.push_back(shape);
     }
-    return found;
+    return shapes;
 }
 
 Touchable MeasureInstrument(const engine::OrthoView& view, const InstrumentsController& instrument, std::string file, std::string path) {
-    Touchable thing{std::move(file), std::move(path), true, false, {}, {}};
+    Touchable thing{std::move(file), std::move(path), true, false, {}, {}, InstrumentTouchShapes(view, instrument)};
     engine::Vec2 min, max;
     if (engine::Renderer::PictureBounds(instrument.gameObject(), min, max)) {
         thing.hasPicture = true;
         thing.drawn = FromWorld(view, min, max);
     }
-    if (InstrumentTouchBounds(instrument, min, max)) thing.touch = FromWorld(view, min, max);
+    for (size_t i = 0; i < thing.shapes.size(); ++i) {
+        const TouchBox& b = thing.shapes[i].box;
+        thing.touch = i == 0 ? b
+                             : TouchBox{std::min(thing.touch.left, b.left), std::min(thing.touch.top, b.top), std::max(thing.touch.right, b.right),
+                                        std::max(thing.touch.bottom, b.bottom)};
+    }
     return thing;
 }
 

@@ -17,16 +17,31 @@ struct TouchBox {
     float left = 0, top = 0, right = 0, bottom = 0;
     float width() const { return right - left; }
     float height() const { return bottom - top; }
-    bool Covers(const TouchBox& other) const;
     // The distance between the two boxes; where they overlap, minus how deep.
     float GapTo(const TouchBox& other) const;
+};
+
+// One part of a touch area as the pointer pick tests it: a box, or a circle (centre and radius).
+struct TouchShape {
+    TouchBox box;  // the box, or the circle's bounding box
+    bool isCircle = false;
+    float x = 0, y = 0, radius = 0;
+    bool Contains(float px, float py) const;
+    // Where the line y = `at` (x = `at` when `down`) runs inside the shape; false when it misses it.
+    bool Span(float at, bool down, float& from, float& to) const;
 };
 
 struct Touchable {
     std::string file, path;  // where it is placed, for messages
     bool isInstrument = false;
     bool hasPicture = false;
-    TouchBox drawn, touch;
+    TouchBox drawn, touch;  // touch: the box round all of its shapes
+    std::vector<TouchShape> shapes;  // what a press is tested against; a button's is its box
+
+    // How far the touch area reaches along the picture's middle line, across (or `down`).
+    float ReachThroughPicture(bool down) const;
+    // Every point of the picture's outline lies in the touch area.
+    bool CoversPicture() const;
 };
 
 struct TouchScreen {

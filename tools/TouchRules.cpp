@@ -24,6 +24,13 @@ std::string Ratio(float v) {
 std::string Size(const TouchBox& b) { return Px(b.width()) + " x " + Px(b.height()) + " px"; }
 std::string Box(const TouchBox& b) { return "(" + Px(b.left) + ", " + Px(b.top) + ") " + Size(b); }
 std::string At(const Touchable& t) { return t.file + ": " + t.path; }
+// A circle as its centre and radius, a box as its corner and size; the parts of one area joined by " + ".
+std::string Shapes(const Touchable& t) {
+    std::string text;
+    for (const TouchShape& s : t.shapes)
+        text += (text.empty() ? "" : " + ") + (s.isCircle ? "circle (" + Px(s.x) + ", " + Px(s.y) + ") r " + Px(s.radius) + " px" : Box(s.box));
+    return text.empty() ? "-" : text;
+}
 
 void CheckInstrument(const InstrumentLook& look, std::vector<std::string>& errors) {
     const Touchable& t = look.measured;
@@ -33,12 +40,14 @@ void CheckInstrument(const InstrumentLook& look, std::vector<std::string>& error
         return;
     }
     if (!t.hasPicture) return;
-    float wide = t.touch.width() / t.drawn.width(), high = t.touch.height() / t.drawn.height();
+    // Measured on the shapes a press is tested against, through the middle of the picture.
+    float across = t.ReachThroughPicture(false), down = t.ReachThroughPicture(true);
+    float wide = across / t.drawn.width(), high = down / t.drawn.height();
     if (wide < kInstrumentGrowth || high < kInstrumentGrowth)
-        errors.push_back(at + ": touch area " + Size(t.touch) + " is " + Ratio(wide) + " x " + Ratio(high) + " times its picture (" +
-                         Size(t.drawn) + "); an instrument's touch area is at least 1.5 times its picture in each direction");
-    if (!t.touch.Covers(t.drawn))
-        errors.push_back(at + ": touch area " + Box(t.touch) + " leaves part of its picture " + Box(t.drawn) +
+        errors.push_back(at + ": touch area " + Px(across) + " x " + Px(down) + " px is " + Ratio(wide) + " x " + Ratio(high) +
+                         " times its picture (" + Size(t.drawn) + "); an instrument's touch area is at least 1.5 times its picture in each direction");
+    if (!t.CoversPicture())
+        errors.push_back(at + ": touch area " + Shapes(t) + " leaves part of its picture " + Box(t.drawn) +
                          " out; an instrument's touch area covers all of its picture");
 }
 
@@ -72,11 +81,11 @@ void CheckTouchRules(engine::World& world, std::vector<std::string>& errors) {
 
 void PrintTouchReport(engine::World& world, std::ostream& out) {
     std::vector<std::string> loading;
-    out << "Touch areas on the 1080 x 1920 reference screen, in px: (left, top) width x height\n";
+    out << "Touch areas on the 1080 x 1920 reference screen, in px: a box as (left, top) width x height, a circle as (centre) r radius\n";
     out << "instruments alone, at scale 1 with their pivot at the centre of the screen\n";
     for (const InstrumentLook& look : TouchLayout::Instruments(world, loading))
         out << "  " << look.file << (look.look.empty() ? "" : " (look " + look.look + ")") << "  drawn "
-            << (look.measured.hasPicture ? Box(look.measured.drawn) : "-") << "  touch " << Box(look.measured.touch) << "\n";
+            << (look.measured.hasPicture ? Box(look.measured.drawn) : "-") << "  touch " << Shapes(look.measured) << "\n";
     for (const TouchScreen& screen : TouchLayout::Screens(world, loading)) {
         out << screen.name << (screen.forGrownUps ? " (for grown-ups)" : "") << "\n";
         for (const Touchable& t : screen.things) {
@@ -87,7 +96,7 @@ void PrintTouchReport(engine::World& world, std::ostream& out) {
                     nearest = t.touch.GapTo(other.touch);
                     neighbour = &other;
                 }
-            out << "  " << t.path << "  drawn " << (t.hasPicture ? Box(t.drawn) : "-") << "  touch " << Box(t.touch) << "  gap "
+            out << "  " << t.path << "  drawn " << (t.hasPicture ? Box(t.drawn) : "-") << "  touch " << Shapes(t) << "  gap "
                 << (neighbour ? Px(nearest) + " px to " + neighbour->path : "-") << "\n";
         }
     }

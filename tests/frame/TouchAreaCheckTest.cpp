@@ -47,9 +47,13 @@ TEST(TouchAreaCheckTest, TheCheckRefusesTouchAreasTooSmallForAChildNamingTheFile
     const Case cases[] = {
         {"an instrument's touch box shrunk to its picture",
          Edit("prefabs/Instruments/Tartar.json",
-              [](Json& tartar) { Component(tartar, "BoxCollider2D")["size"] = {1.26, 1.85}; }),  // its sensor pokes out a little
-         {"prefabs/Instruments/Tartar.json: (top): touch area 269 x 395 px is 1.11 x 1.11 times its picture (242 x 355 px)",
+              [](Json& tartar) { Component(tartar, "BoxCollider2D")["size"] = {1.26, 1.85}; }),  // its sensor at the tip adds nothing across the middle
+         {"prefabs/Instruments/Tartar.json: (top): touch area 242 x 355 px is 1.00 x 1.00 times its picture (242 x 355 px)",
           "at least 1.5 times its picture in each direction"}},
+        {"a round touch area moved up off its picture's middle, its bounding box still round the picture",
+         Edit("prefabs/Instruments/Cotton.json", [](Json& cotton) { Component(cotton, "CircleCollider2D")["offset"] = {0, 0.25}; }),
+         {"prefabs/Instruments/Cotton.json: (top): touch area 280 x 296 px is 1.46 x 1.97 times its picture (192 x 150 px)",
+          "prefabs/Instruments/Cotton.json: (top): touch area circle (540, 912) r 148 px + circle (540, 960) r 61 px leaves part of its picture"}},
         {"a bought brush design drawn off its touch box",
          Edit("sprites/pivots.json", [](Json& pivots) { pivots["ui/brush_world_2"] = {0.9, 0.2}; }),
          {"prefabs/Instruments/ToothBrush.json: (top) (look ui/brush_world_2): touch area", "covers all of its picture"}},
@@ -75,11 +79,12 @@ TEST(TouchAreaCheckTest, TheCheckRefusesTouchAreasTooSmallForAChildNamingTheFile
     }
 }
 
-TEST(TouchAreaCheckTest, TheTouchReportListsEveryScreenWithItsBoxesAndGaps) {
+TEST(TouchAreaCheckTest, TheTouchReportListsEveryScreenWithItsBoxesCirclesAndGaps) {
     std::string log;
     ASSERT_EQ(test::RunGame("--touch-report", &log), 0) << log;
     for (const char* line : {"\nhome\n", "\nreward\n", "\npopup SettingPopup\n", "\npopup GrownUpCheck (for grown-ups)\n",
-                             "\ntreatment Yellow, SurgeryStage\n", "  Home/Play  drawn (390, 1430) 300 x 300 px  touch (390, 1430) 300 x 300 px  gap "})
+                             "\ntreatment Yellow, SurgeryStage\n", "  Home/Play  drawn (390, 1430) 300 x 300 px  touch (390, 1430) 300 x 300 px  gap ",
+                             "  prefabs/Instruments/Cotton.json  drawn (444, 885) 192 x 150 px  touch circle (540, 960) r 148 px + circle (540, 960) r 61 px\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_NE(log.find("content files checked, 0 problems"), std::string::npos) << log;
 }
