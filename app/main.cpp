@@ -131,8 +131,13 @@ int main(int argc, char** argv) {
     if (checkContent || touchReport || soundReport)
         return tools::CheckContent(options.contentDir, std::cout, touchReport, soundReport);
     // The bot starts with the world, not with the game scene, so its watchdog ends a run whatever
-    // the content holds.
-    return engine::Application::Run(options, [&launch](engine::World& world) {
-        if (launch.autoplay) world.System<AutoPlayer>();
+    // the content holds; after a replay it takes over from wherever the file left the game.
+    auto startBot = [](engine::World& world) { world.System<AutoPlayer>(); };
+    if (launch.autoplay && !options.replayFile.empty()) {
+        options.afterReplay = startBot;
+        return engine::Application::Run(options);
+    }
+    return engine::Application::Run(options, [&launch, &startBot](engine::World& world) {
+        if (launch.autoplay) startBot(world);
     });
 }

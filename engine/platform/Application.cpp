@@ -152,7 +152,7 @@ public:
         if (!platform_->PollEvents(*world_)) return false;
         if (replay_) {
             replay_->Feed(*world_);
-            if (world_->time().frameCount >= replay_->lastFrame() + kReplayTailFrames) Application::Quit(0);
+            if (world_->time().frameCount >= replay_->lastFrame() + kReplayTailFrames) EndReplay();
         }
         world_->Step(seconds);
         SettingsStore::Get().Save();
@@ -164,6 +164,13 @@ public:
             if (std::unique_ptr<AudioDevice> sound = platform_->CreateAudioDevice())
                 world_->System<AudioSystem>().UseDevice(std::move(sound));
         return true;
+    }
+
+    void EndReplay() {
+        if (!options_.afterReplay) return Application::Quit(0);
+        replay_.reset();
+        spdlog::info("The replay has run out at frame {}: the input is live again", world_->time().frameCount);
+        options_.afterReplay(*world_);
     }
 
     // Takes the screenshot, tells the game it quits, saves; the run's exit code.

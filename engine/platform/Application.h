@@ -26,6 +26,9 @@ struct AppOptions {
     // second after its last line.
     std::filesystem::path recordFile;
     std::filesystem::path replayFile;
+    // When set, a replay that has run out hands the input back to the platform and this is called
+    // (the bot takes over from wherever the file left the game) instead of the run ending.
+    std::function<void(World&)> afterReplay;
 };
 
 class Application {

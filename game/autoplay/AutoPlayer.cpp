@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/autoplay/GrownUp.h"
+#include "game/screens/Popup.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/ApplovinManager.h"
 #include "game/teeth/InstrumentsController.h"
@@ -32,7 +33,9 @@ constexpr double kLookSeconds = 0.6;  // real time a button must show before the
 constexpr double kHiddenSeconds = 2.0;  // real time a button found covered is left alone
 // What the bot taps, most urgent first: take or decline the ad, close a popup, pick a patient.
 constexpr const char* kTakeAd = "OnClickReward";
-constexpr const char* kTapOrder[] = {"OnClickNoThanks", "OnClickClose", "OnClickCancel", "OnClickCharUI"};
+// A popup's Back (the shop's close button) is the only Back the bot taps: the room's asks to leave.
+constexpr const char* kTapOrder[] = {"OnClickNoThanks", "OnClickClose", "OnClickBack", "OnClickCancel", "OnClickCharUI"};
+constexpr const char* kPopupBack = "OnClickBack";
 constexpr int kRewardedAdEvery = 2;  // treatments
 
 SceneController* FindScene(engine::World& world) {
@@ -42,7 +45,9 @@ SceneController* FindScene(engine::World& world) {
 
 AutoPlayer::AutoPlayer(engine::World& world) : world_(world) {
     // Created after the input system, so its end-of-frame step comes after the input's reset.
-    engine::Input::Get();
+    engine::Input& input = engine::Input::Get();
+    // Taking over from a child whose finger is still down: it lifts first.
+    if (input.raw().held) input.Release(input.pointerPosition());
 }
 
 AutoPlayer::~AutoPlayer() {
@@ -133,7 +138,8 @@ engine::Button* AutoPlayer::ButtonToTap() {
             engine::Button* b = ref.get();
             if (!b || !b->IsInteractable() || hidden(b)) continue;
             for (const auto& call : b->onClick())
-                if (call.method == method) choices.push_back(b);
+                if (call.method == method && (call.method != kPopupBack || dynamic_cast<Popup*>(call.target.get())))
+                    choices.push_back(b);
         }
         if (choices.empty()) continue;
         engine::Button* kept = aimed_.get();

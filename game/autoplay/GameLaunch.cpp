@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/platform/Application.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/frame/UserData.h"
@@ -11,7 +12,8 @@ DEFINE_COMPONENT(GameLaunch) {}
 
 void GameLaunch::Start() {
     const LaunchOptions& options = LaunchOptions::Get();
-    if (options.autoplay) gameObject().world().System<AutoPlayer>();
+    // After a replay the bot comes only once the file has run out (the application starts it then).
+    if (options.autoplay && engine::Application::options().replayFile.empty()) gameObject().world().System<AutoPlayer>();
     if (options.patient >= 0) {
         UserData::Instance()->SetCurrentCharIndex(options.patient);
         SceneController::Instance()->StartGame();
