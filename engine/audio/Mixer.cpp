@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-// Volume changes and stops ramp over 5 ms: fast enough to feel instant, slow enough not to click.
+// Starts, volume changes and stops ramp over 5 ms: fast enough to feel instant, slow enough not to click.
 constexpr float kGainStep = 1.0f / (0.005f * AudioClip::kSampleRate);
 constexpr float kKnee = 0.8f;
 // A streamed voice is synthesized this many samples at a time.
@@ -57,8 +57,10 @@ VoiceId Mixer::Play(const AudioClip& clip, float volume, bool loop) {
     VoiceId id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;
     std::swap(streams_[static_cast<size_t>(slot - voices_.data())], stream);  // the place's old one goes after the lock
+    // From silence up to its volume over the same few milliseconds as a stop: a clip that starts
+    // loud (a loop cut anywhere, a hard attack) never clicks on.
     *slot = Voice{id, &clip, samples, streams_[static_cast<size_t>(slot - voices_.data())].get(), clip.frameCount(), 0,
-                  volume, volume, loop, false};
+                  0, volume, loop, false};
     return id;
 }
 

@@ -23,7 +23,7 @@ public:
     Mixer();
     ~Mixer();
 
-    // Starts a clip; when every voice is busy the oldest one-shot gives way, and when all of them
+    // Starts a clip, fading it in over a few milliseconds; when every voice is busy the oldest one-shot gives way, and when all of them
     // loop nothing starts (0). The clip must outlive its voice (clips live for the whole run).
     VoiceId Play(const AudioClip& clip, float volume, bool loop);
     // Fades the voice out over a few milliseconds, so that a stop never clicks.

@@ -1,4 +1,5 @@
-// The mixer: voices add up, loud sums bend instead of wrapping, stops fade out, loops wrap around,
+// The mixer: voices add up, loud sums bend instead of wrapping, starts fade in and stops fade out,
+// loops wrap around,
 // stored 16-bit samples sound as synthesized within a step, and long tunes as synthesized whole.
 #include <gtest/gtest.h>
 
@@ -28,12 +29,15 @@ std::vector<float> Pull(Mixer& mixer, int frames) {
     return out;
 }
 
+// Past any voice's fade-in (5 ms at full volume).
+constexpr int kFadedIn = 256;
+
 TEST(Mixer, SumsVoicesAtTheirVolumes) {
     Mixer mixer;
-    AudioClip a = Constant(0.2f, 100), b = Constant(0.3f, 100);
+    AudioClip a = Constant(0.2f, 1000), b = Constant(0.3f, 1000);
     mixer.Play(a, 1.0f, false);
     mixer.Play(b, 0.5f, false);
-    EXPECT_NEAR(Pull(mixer, 10)[5], 0.2f + 0.15f, AudioClip::kStep);
+    EXPECT_NEAR(Pull(mixer, kFadedIn + 10)[kFadedIn + 5], 0.2f + 0.15f, AudioClip::kStep);
     mixer.SetMasterVolume(0.5f);
     EXPECT_NEAR(Pull(mixer, 10)[5], 0.5f * 0.35f, AudioClip::kStep);
 }
@@ -54,7 +58,7 @@ TEST(Mixer, ASynthesizedLoopMixesToItsSamplesWithinAStep) {
     mixer.Play(tune, 0.5f, true);  // two voices: each step is scaled, not the sum rounded
     const std::vector<float> heard = Pull(mixer, static_cast<int>(synthesized.size()));
     float worst = 0;
-    for (size_t i = 0; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - Mixer::SoftClip(1.5f * synthesized[i])));
+    for (size_t i = kFadedIn; i < heard.size(); ++i) worst = std::max(worst, std::abs(heard[i] - Mixer::SoftClip(1.5f * synthesized[i])));
     EXPECT_LE(worst, AudioClip::kStep);
     EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 0.1f) << "the tune is heard at all";
 }
@@ -84,7 +88,7 @@ TEST(Mixer, ALongTuneIsSynthesizedAsItPlays) {
     for (size_t at = 0, piece = 441; at < n + 30000; at += piece, piece = piece * 7 % 1500 + 1) {
         const std::vector<float> heard = Pull(mixer, static_cast<int>(piece));
         for (size_t k = 0; k < piece; ++k)
-            worst = std::max(worst, std::abs(heard[k] - Mixer::SoftClip(1.5f * synthesized[(at + k) % n])));
+            if (at + k >= kFadedIn) worst = std::max(worst, std::abs(heard[k] - Mixer::SoftClip(1.5f * synthesized[(at + k) % n])));
     }
     EXPECT_LE(worst, 1e-5f);
 
@@ -117,26 +121,40 @@ TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {
 TEST(Mixer, OneShotEndsLoopWraps) {
     Mixer mixer;
     AudioClip clip;
-    clip.SetSamples({0.1f, 0.2f, 0.3f});
+    std::vector<float> rising(400);
+    for (size_t i = 0; i < rising.size(); ++i) rising[i] = 0.001f * static_cast<float>(i);
+    clip.SetSamples(rising);
     engine::VoiceId once = mixer.Play(clip, 1, false);
     EXPECT_TRUE(mixer.IsPlaying(once));
-    auto out = Pull(mixer, 5);
-    EXPECT_NEAR(out[2], 0.3f, AudioClip::kStep);
-    EXPECT_FLOAT_EQ(out[3], 0.0f);
+    auto out = Pull(mixer, 401);
+    EXPECT_NEAR(out[399], 0.399f, AudioClip::kStep);
+    EXPECT_FLOAT_EQ(out[400], 0.0f);
     EXPECT_FALSE(mixer.IsPlaying(once));
 
     engine::VoiceId looping = mixer.Play(clip, 1, true);
-    out = Pull(mixer, 7);
-    EXPECT_NEAR(out[3], 0.1f, AudioClip::kStep);
-    EXPECT_NEAR(out[6], 0.1f, AudioClip::kStep);
+    out = Pull(mixer, 1000);
+    EXPECT_NEAR(out[399], 0.399f, AudioClip::kStep);
+    EXPECT_NEAR(out[400], 0.0f, AudioClip::kStep);
+    EXPECT_NEAR(out[900], 0.1f, AudioClip::kStep);
     EXPECT_TRUE(mixer.IsPlaying(looping));
+}
+
+TEST(Mixer, EveryVoiceFadesInOverAFewMilliseconds) {
+    Mixer mixer;
+    AudioClip hum = Constant(0.5f, AudioClip::kSampleRate);
+    mixer.Play(hum, 1, true);
+    auto out = Pull(mixer, AudioClip::kSampleRate / 50);  // 20 ms
+    EXPECT_LT(out[0], 0.01f);  // no sudden jump
+    for (size_t i = 1; i < out.size(); ++i) EXPECT_GE(out[i], out[i - 1]);
+    EXPECT_LT(out[88], 0.25f);  // still rising after 2 ms
+    EXPECT_NEAR(out[221], 0.5f, AudioClip::kStep);  // full after 5 ms
 }
 
 TEST(Mixer, StopFadesOutWithinMilliseconds) {
     Mixer mixer;
     AudioClip hum = Constant(0.5f, AudioClip::kSampleRate);
     engine::VoiceId id = mixer.Play(hum, 1, true);
-    Pull(mixer, 64);
+    Pull(mixer, kFadedIn);
     mixer.Stop(id);
     EXPECT_FALSE(mixer.IsPlaying(id));
     auto out = Pull(mixer, AudioClip::kSampleRate / 50);  // 20 ms
