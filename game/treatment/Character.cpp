@@ -116,7 +116,9 @@ void Character::DoneSmallStep() {
     InstrumentsController* next = _curBigStep ? _curBigStep->GetNextStep() : nullptr;
     AudioManager* audio = AudioManager::Instance();
     audio->StopSfxSound();
-    audio->PlaySound(SOUND::FINISH_TASK, 1);
+    // The stage's last step is cheered by the stage's own sound alone: both at once would be the
+    // loudest moment of the treatment.
+    audio->PlaySound(next ? SOUND::FINISH_TASK : SOUND::WIN, 1);
     if (next) {
         scene->CheckHandTut(3);
         _curInstrument = next;
@@ -124,7 +126,6 @@ void Character::DoneSmallStep() {
         ShowSomeThing();
         return;
     }
-    audio->PlaySound(SOUND::WIN, 1);
     size_t i = static_cast<size_t>(IndexOf(_listBigStep, _curBigStep.get()) + 1);
     if (i >= _listBigStep.size()) {
         scene->ShowBlackMask(false);

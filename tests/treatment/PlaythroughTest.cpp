@@ -73,8 +73,8 @@ TEST(PlaythroughTest, TheBotTreatsTheBluePatientFromStartToEnd) {
     EXPECT_EQ(Observer::trayStages, (std::vector<std::string>{"BrushStage", "TartarStage", "DebrisStage", "RinseStage"}));
 
     EXPECT_EQ(CountSound("sounds/table_show"), 4);           // one slide-in per stage
-    EXPECT_EQ(CountSound("sounds/finish_task"), 6);          // one per small step
-    EXPECT_EQ(CountSound("sounds/win"), 4);                  // one per stage
+    EXPECT_EQ(CountSound("sounds/finish_task"), 2);          // one per small step but a stage's last
+    EXPECT_EQ(CountSound("sounds/win"), 4);                  // one per stage, in place of the step's
     // Four dirty and three hard teeth, three pieces of debris taken, the water drained.
     EXPECT_EQ(CountSound("sounds/star_eff"), 11);
     EXPECT_EQ(CountSound("sounds/tweezers_take_trash"), 3);

@@ -273,3 +273,23 @@ TEST_F(TreatmentRulesTest, AScrapedToothTheScraperSlidesOffWhileScrapingTheNextC
     EXPECT_EQ(Plays("sounds/star_eff"), stars);
     EXPECT_FLOAT_EQ(Bar()->percent(), 1 / 3.0f);
 }
+
+// Two cheers at once would be the loudest moment of the treatment: a stage's last step has the
+// stage's own alone.
+TEST_F(TreatmentRulesTest, EachStepEndsWithOneCheerAndTheStagesLastWithTheWinAlone) {
+    StartPatient(1);
+    int lastSteps = 0, otherSteps = 0;
+    for (int step = 0; step < 6; ++step) {
+        SCOPED_TRACE(step);
+        const auto& stage = patient->CurrentBigStep()->SmallStep;
+        const bool last = stage.back().get() == patient->CurrentInstrument();
+        (last ? lastSteps : otherSteps)++;
+        const int tasks = Plays("sounds/finish_task"), wins = Plays("sounds/win");
+        patient->DoneSmallStep();
+        EXPECT_EQ(Plays("sounds/finish_task"), tasks + (last ? 0 : 1));
+        EXPECT_EQ(Plays("sounds/win"), wins + (last ? 1 : 0));
+        Seconds(3.0);  // the next stage is up
+    }
+    EXPECT_GT(lastSteps, 0);
+    EXPECT_GT(otherSteps, 0);
+}
