@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -17,7 +18,11 @@ void TrashTray::Start() {
     float size = camera ? camera->orthographicSize() : 5.0f;
     float aspect = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     _screenSizeUnit = size * aspect;
-    _showPos = 0.27f - _screenSizeUnit;
+    // Slid in, the whole bin shows, just inside the left edge.
+    constexpr float kEdgeGap = 0.08f;
+    engine::Vec2 min, max;
+    float halfWidth = engine::Renderer::PictureBounds(gameObject(), min, max) ? (max.x - min.x) / 2 : 0;
+    _showPos = halfWidth + kEdgeGap - _screenSizeUnit;
     _hidePos = _showPos - 2.3f * k;
     engine::Vec3 p = transform().localPosition();
     transform().SetLocalPosition({_hidePos, p.y, p.z});
