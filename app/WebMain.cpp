@@ -58,7 +58,7 @@ void ReadQuery(engine::AppOptions& options) {
         auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         bool whole = error == std::errc() && end == value.data() + value.size();
         if (key == "autoplay" && whole) launch.autoplay = number != 0;
-        else if (key == "patient" && whole && number >= 0 && number <= 4) launch.patient = static_cast<int>(number);
+        else if (key == "patient" && whole && number >= 0 && number <= LaunchOptions::kMostPatients) launch.patient = static_cast<int>(number);
         else if (key == "treatments" && whole && number >= 1 && number <= 1000) launch.treatments = static_cast<int>(number);
         else if (key == "seed" && whole && number >= 0) options.seed = static_cast<uint64_t>(number), options.seedGiven = true;
         else spdlog::warn("Page option {} is not understood", std::string(pair));

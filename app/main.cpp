@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
                  "Check the content as --check-content does, listing first every sound as the game plays it: "
                  "peak, true peak, loudness of its loudest 400 ms, onset jump");
     LaunchOptions& launch = LaunchOptions::Get();
-    AddNumber(cli, "--patient", launch.patient, 0, 4, "Start a treatment of this patient right after start-up");
+    AddNumber(cli, "--patient", launch.patient, 0, LaunchOptions::kMostPatients,
+              "Start a treatment of this patient right after start-up (up to the last one of the content)");
     cli.add_flag("--autoplay", launch.autoplay, "A bot plays the way a child would; exits 0 when its treatments are done");
     AddNumber(cli, "--treatments", launch.treatments, 1, 10'000, "With --autoplay: how many treatments to play before quitting");
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's own rules on its content, beyond what loading checks: the scene list, the objects the
-// game scene needs, one patient per CHARACTER_NAME with stages and instruments. What the checker
-// passes, the game can run.
+// game scene needs, at least two patients, each with a name for its events, a home card, stages
+// and instruments, and the stage flags its instruments need. What the checker passes, the game can run.
 #include <string>
 #include <vector>
 

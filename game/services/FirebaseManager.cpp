@@ -8,6 +8,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/platform/Application.h"
+#include "game/frame/DataCenter.h"
 #include "game/frame/UserData.h"
 #include "sdk/analytics/LocalAnalyticsService.h"
 
@@ -148,9 +149,12 @@ void FirebaseManager::LogStringEvent(const std::string& eventName) {
     spdlog::debug("[Analytics] {}", eventName);
 }
 
+// A patient index outside the list is named as the first patient, BLUE when none is listed.
 std::string FirebaseManager::GetModelName(int model) {
-    if (model < 1 || model > 4) return "BLUE";
-    return std::string(engine::EnumName(static_cast<Configs::CHARACTER_NAME>(model)));
+    const DataCenter* data = DataCenter::Instance();
+    std::string name = data ? data->PatientName(model) : std::string();
+    if (name.empty() && data) name = data->PatientName(0);
+    return name.empty() ? std::string(engine::EnumName(Configs::CHARACTER_NAME::BLUE)) : name;
 }
 
 std::string FirebaseManager::EventLevel(int index) {

@@ -186,6 +186,9 @@ std::vector<int> SceneController::InitCharId() {
     int count = random.Range(2, 4);
     if (UserData::Instance()->IsFirstOpen()) return {0, 1};
     int patients = static_cast<int>(DataCenter::Instance()->GetCharacter().size());
+    // With few patients, no more cards than patients the child may pick: never one shown twice.
+    int last = UserData::Instance()->LastCharacterDone();
+    count = std::min(count, patients - (last >= 0 && last < patients ? 1 : 0));
     std::vector<int> ids;
     for (int place = 0; place < count; ++place) {
         int id = random.Range(0, patients);

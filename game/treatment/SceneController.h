@@ -84,7 +84,8 @@ public:
     void OnClickSetting();
     void OnClickShop();
 
-    // The home screen's patient cards: two or three patients, never the one treated last.
+    // The home screen's patient cards: two or three patients (fewer when fewer may be picked), never
+    // the one treated last.
     void LoadCharacterUI();
     std::vector<int> InitCharId();
     // True when `needCheckId` may not be offered beside the ids already in `idList`.

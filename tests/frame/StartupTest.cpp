@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ContentCopy.h"
 #include "GameProcess.h"
 #include "engine/data/Resources.h"
 #include "engine/data/ProjectSettings.h"
@@ -99,37 +100,93 @@ TEST(StartupTest, GameManagerKeepsItselfAndLoadsTheGameSceneAsynchronously) {
     EXPECT_NE(world.FindObjectOfType<Loading>(), picture) << "the game scene brings its own loading screen";
 }
 
+namespace {
+using test::ComponentOf;
+using test::ContentCopy;
+using test::Json;
+using test::PatientList;
+
+// Edits the BigStep of the stage `stage` of the patient file `patient` (under prefabs/Patients/).
+void EditStage(const ContentCopy& content, const std::string& patient, const std::string& stage, const std::function<void(Json&)>& change) {
+    content.Edit("prefabs/Patients/" + patient + ".json", [&](Json& prefab) { change(ComponentOf(*test::NodeWithId(prefab, stage), "BigStep")); });
+}
+}  // namespace
+
 // Content the game cannot run fails the check, so that what the checker passes, the game runs.
 TEST(StartupTest, TheCheckKnowsTheGamesOwnRules) {
     struct Case {
-        std::function<void(nlohmann::json& project, nlohmann::json& game)> change;
-        const char* says;
+        std::function<std::string(const ContentCopy& content)> change;  // returns what the check must say
     };
     const Case cases[] = {
-        {[](nlohmann::json&, nlohmann::json& game) { game["objects"] = nlohmann::json::array(); },
-         "scenes/game.json: (top): no SceneController"},
-        {[](nlohmann::json& project, nlohmann::json&) { project["scenes"].push_back("scenes/game"); },
-         "project.json: scenes[2]: \"scenes/game\" is listed twice"},
-        {[](nlohmann::json&, nlohmann::json& game) {
-             for (auto& o : game["objects"])
-                 if (o.contains("components"))
-                     for (auto& c : o["components"])
-                         if (c["type"] == "DataCenter") c["_listCharacters"].erase(4);
-         },
-         "scenes/game.json: DataCenter._listCharacters: lists 4 patients, the game has 5"},
+        {[](const ContentCopy& c) {
+             c.Edit("scenes/game.json", [](Json& g) { g["objects"] = Json::array(); });
+             return "scenes/game.json: (top): no SceneController";
+         }},
+        {[](const ContentCopy& c) {
+             c.Edit("project.json", [](Json& project) { project["scenes"].push_back("scenes/game"); });
+             return "project.json: scenes[2]: \"scenes/game\" is listed twice";
+         }},
+        {[](const ContentCopy& c) {
+             c.Edit("scenes/game.json", [](Json& g) { PatientList(g) = Json::array({"Patients/Blue"}); });
+             return "scenes/game.json: DataCenter._listCharacters: lists 1 patients, the game needs at least 2";
+         }},
+        {[](const ContentCopy& c) {
+             size_t n = c.AddPatient("Teal", false);
+             return "prefabs/Screens/CharacterCard.json: CharacterUI._charSkeletonArr[" + std::to_string(n) +
+                    "]: no card figure for patient " + std::to_string(n) + " (Patients/Extra)";
+         }},
+        {[](const ContentCopy& c) {
+             c.AddPatient("blue");
+             return "prefabs/Patients/Extra.json: name: another patient is named BLUE too";
+         }},
+        {[](const ContentCopy& c) {
+             c.AddPatient("Sky Blue");
+             return "prefabs/Patients/Extra.json: name: the patient's name goes into its analytics events: letters, "
+                    "digits or _ only, got \"SKY BLUE\"";
+         }},
+        {[](const ContentCopy& c) {
+             EditStage(c, "Orange", "stage_canker", [](Json& stage) { stage.erase("_isCankerSore"); });
+             return "prefabs/Patients/Orange.json: Character._listBigStep[1]._isCankerSore: the COTTON_SWAB works in the lip close-up";
+         }},
+        {[](const ContentCopy& c) {
+             EditStage(c, "Orange", "stage_sprayer", [](Json& stage) { stage["_isHasOtherMachine"] = false; });
+             return "prefabs/Patients/Orange.json: Character._listBigStep[3]._isHasOtherMachine: true exactly when the stage has the SPRAYER_MACHINE";
+         }},
+        {[](const ContentCopy& c) {
+             EditStage(c, "Pink", "stage_implants", [](Json& stage) { stage.erase("_isCheckSpecialInstrument"); });
+             return "prefabs/Patients/Pink.json: Character._listBigStep[2]._isCheckSpecialInstrument: implants and brackets do one job together";
+         }},
+        {[](const ContentCopy& c) {
+             c.Edit("prefabs/Instruments/CeramicTooth.json", [](Json& tooth) { ComponentOf(tooth, "CeramicTooth").erase("_isNeedOrder"); });
+             return "prefabs/Patients/Pink.json: Character._listBigStep[2].children[0] (CeramicTooth, CERAMIC_TOOTH): shares the job "
+                    "of an _isCheckSpecialInstrument stage: it needs _isNeedOrder false";
+         }},
+        {[](const ContentCopy& c) {
+             EditStage(c, "Yellow", "stage_surgery", [](Json& stage) { stage.erase("_isToothSurgery"); });
+             return "prefabs/Patients/Yellow.json: Character._listBigStep[0]._isToothSurgery: the NEEDLE and the KNIFE work in the gum close-up";
+         }},
+        {[](const ContentCopy& c) {
+             c.Edit("prefabs/Patients/Yellow.json", [](Json& prefab) {
+                 test::NodeWithId(prefab, "cotton2")->at("overrides").at("").at("Cotton").erase("_isNeedOrder");
+             });
+             return "prefabs/Patients/Yellow.json: Character._listBigStep[0].children[3] (Cotton, COTTON): on the tray but no small "
+                    "step: it needs _isNeedOrder false";
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.says);
-        fs::path copy = TempDir("rules_content");
-        fs::copy(DENTIST_CONTENT_DIR, copy, fs::copy_options::recursive);
-        nlohmann::json project = nlohmann::json::parse(std::ifstream(copy / "project.json"));
-        nlohmann::json game = nlohmann::json::parse(std::ifstream(copy / "scenes/game.json"));
-        c.change(project, game);
-        std::ofstream(copy / "project.json") << project.dump();
-        std::ofstream(copy / "scenes/game.json") << game.dump();
+        ContentCopy copy("rules_content");
+        std::string says = c.change(copy);
+        SCOPED_TRACE(says);
         std::string log;
-        EXPECT_EQ(RunGame("--check-content --content-dir " + copy.string(), &log), 1);
-        EXPECT_NE(log.find(c.says), std::string::npos) << log;
-        fs::remove_all(copy);
+        EXPECT_EQ(RunGame("--check-content --content-dir " + copy.dir.string(), &log), 1);
+        EXPECT_NE(log.find(says), std::string::npos) << log;
     }
+}
+
+// A patient appended in content alone is a patient of the game: checked, numbered after the others.
+TEST(StartupTest, APatientAddedInContentPassesTheCheck) {
+    ContentCopy copy("added_patient_content");
+    copy.AddPatient("Teal");
+    std::string log;
+    EXPECT_EQ(RunGame("--check-content --content-dir " + copy.dir.string(), &log), 0) << log;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "ScreensWorld.h"
+#include "game/frame/DataCenter.h"
 #include "game/frame/UserData.h"
 #include "game/screens/CharacterUI.h"
 #include "game/treatment/SceneController.h"
@@ -50,6 +51,42 @@ TEST_F(CardOfferTest, LaterOffersAreTwoOrThreeDistinctPatientsNeverTheOneTreated
         EXPECT_EQ(sizes, (std::set<size_t>{2, 3})) << "last " << last;
         EXPECT_EQ(seen.size(), last == -1 ? 5u : 4u) << "every other patient comes up; last " << last;
     }
+}
+
+// However many patients the content lists: never one card twice nor the patient treated last, each
+// other patient offered now and then, and with only two patients the one left.
+TEST_F(CardOfferTest, OffersFollowTheSameRulesForAnyNumberOfPatients) {
+    Start();
+    UserData::Instance()->SetIsFirstOpen(false);
+    std::vector<const engine::Prefab*>& patients = DataCenter::Instance()->_listCharacters;
+    const std::vector<const engine::Prefab*> five = patients;
+    const struct {
+        size_t count;
+        int last;
+        std::set<size_t> sizes;
+    } rows[] = {
+        {2, -1, {2}}, {2, 0, {1}}, {2, 1, {1}}, {3, -1, {2, 3}}, {3, 2, {2}}, {4, 3, {2, 3}}, {7, 6, {2, 3}}, {7, 9, {2, 3}},
+    };
+    for (const auto& row : rows) {
+        patients = five;
+        patients.resize(row.count, five[0]);
+        UserData::Instance()->SetLastCharacterDone(row.last);
+        std::set<size_t> sizes;
+        std::set<int> seen;
+        for (int draw = 0; draw < 300; ++draw) {
+            std::vector<int> ids = scene()->InitCharId();
+            sizes.insert(ids.size());
+            ASSERT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size()) << row.count << " patients, last " << row.last;
+            seen.insert(ids.begin(), ids.end());
+        }
+        EXPECT_EQ(sizes, row.sizes) << row.count << " patients, last " << row.last;
+        bool lastListed = row.last >= 0 && static_cast<size_t>(row.last) < row.count;
+        EXPECT_EQ(seen.size(), row.count - (lastListed ? 1 : 0)) << row.count << " patients, last " << row.last;
+        EXPECT_EQ(seen.count(row.last), 0u);
+        EXPECT_GE(*seen.begin(), 0);
+        EXPECT_LT(static_cast<size_t>(*seen.rbegin()), row.count);
+    }
+    patients = five;
 }
 
 TEST_F(CardOfferTest, AnIdMayNotBeOfferedTwiceNorWhenItWasTreatedLast) {

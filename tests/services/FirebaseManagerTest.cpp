@@ -3,6 +3,8 @@
 #include "ServiceFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/data/Resources.h"
+#include "game/frame/DataCenter.h"
 #include "game/frame/UserData.h"
 #include "game/services/FirebaseManager.h"
 
@@ -27,6 +29,14 @@ struct FirebaseManagerTest : ServiceFixture {
         FirebaseManager::currentInstrumentType = {};
     }
     FirebaseManager* Create() { return world->CreateGameObject("Firebase")->AddComponent<FirebaseManager>(); }
+    // The game scene's patients, named by their shipped prefabs.
+    DataCenter* ListTheFivePatients() {
+        engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
+        DataCenter* data = DataCenter::Instance();
+        for (const char* path : {"Patients/Blue", "Patients/Green", "Patients/Pink", "Patients/Orange", "Patients/Yellow"})
+            data->_listCharacters.push_back(engine::Resources::Get().Load<engine::Prefab>(path));
+        return data;
+    }
     FirebaseManager* CreateReady() {
         FirebaseManager* manager = Create();
         EXPECT_TRUE(StepUntil([&] { return manager->_isReady; }));
@@ -59,6 +69,7 @@ TEST_F(FirebaseManagerTest, FirstStartDefaultsAreWrittenOnlyWhenAbsent) {
 
 TEST_F(FirebaseManagerTest, EventsLoggedBeforeReadyAreSentAfterInitInLoggingOrder) {
     FirebaseManager::currentInstrumentType = [] { return Configs::INSTRUMENT_TYPE::TOOTH_BRUSH; };
+    ListTheFivePatients();
     FirebaseManager* manager = Create();
     manager->LogGame_StartPlayingTime();
     manager->LogGame_StartModel(2);
@@ -79,10 +90,17 @@ TEST_F(FirebaseManagerTest, EventsLoggedBeforeReadyAreSentAfterInitInLoggingOrde
     EXPECT_EQ(UserData::Instance()->PlayingTimeCount(), 1);
 }
 
-TEST_F(FirebaseManagerTest, ModelNamesFallBackToBlue) {
+// A patient's name comes from its prefab; the five first ones keep the names their events always had.
+TEST_F(FirebaseManagerTest, ModelNamesComeFromThePatientPrefabsAndFallBackToTheFirst) {
+    EXPECT_EQ(FirebaseManager::GetModelName(0), "BLUE") << "no patient listed";
+    DataCenter* data = ListTheFivePatients();
     const std::pair<int, const char*> cases[] = {{0, "BLUE"},   {1, "GREEN"}, {2, "PINK"}, {3, "ORANGE"},
-                                                 {4, "YELLOW"}, {7, "BLUE"},  {-1, "BLUE"}};
+                                                 {4, "YELLOW"}, {5, "BLUE"},  {-1, "BLUE"}};
     for (auto [model, name] : cases) EXPECT_EQ(FirebaseManager::GetModelName(model), name) << model;
+    for (int model = 0; model < 5; ++model)
+        EXPECT_EQ(FirebaseManager::GetModelName(model), engine::EnumName(static_cast<Configs::CHARACTER_NAME>(model)));
+    data->_listCharacters.erase(data->_listCharacters.begin());
+    EXPECT_EQ(FirebaseManager::GetModelName(4), "GREEN") << "past the end: the first patient listed";
 }
 
 TEST_F(FirebaseManagerTest, EventLevelIsThreeDigitsBelowAThousand) {
@@ -206,6 +224,7 @@ TEST_F(FirebaseManagerTest, EachFetchOutcomeHasItsLogLine) {
 TEST_F(FirebaseManagerTest, AFailedDependencyCheckKeepsEveryEventQueued) {
     settings.dependencyStatus = AnalyticsService::DependencyStatus::UnavailableMissing;
     store.SetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, 40);
+    ListTheFivePatients();
     FirebaseManager* manager = Create();
     manager->LogGame_StartModel(1);
     ASSERT_TRUE(StepUntil([&] { return log.Contains("UnavailableMissing"); }));

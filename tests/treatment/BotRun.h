@@ -1,7 +1,8 @@
 #pragma once
 // Runs the whole game headless in this process with the autoplay bot, the way `dentist --headless
-// --autoplay` does, for up to ten minutes of game time; returns the exit code. With a `replay` file
-// the file plays first and the bot takes over where it leaves the game (`--replay FILE --autoplay`).
+// --autoplay` does, for up to ten minutes of game time, on the shipped content or `contentDir`;
+// returns the exit code. With a `replay` file the file plays first and the bot takes over where it
+// leaves the game (`--replay FILE --autoplay`).
 #include <filesystem>
 #include <functional>
 
@@ -10,14 +11,15 @@
 #include "game/frame/LaunchOptions.h"
 
 inline int RunBot(const std::filesystem::path& dataDir, uint64_t seed, LaunchOptions launch,
-                  const std::function<void(engine::World&)>& onStarted, const std::filesystem::path& replay = {}) {
+                  const std::function<void(engine::World&)>& onStarted, const std::filesystem::path& replay = {},
+                  const std::filesystem::path& contentDir = DENTIST_CONTENT_DIR) {
     engine::AppOptions options;
     options.headless = true;
     options.seed = seed;
     options.seedGiven = true;
     options.frames = 60 * 60 * 10;
     options.dataDir = dataDir;
-    options.contentDir = DENTIST_CONTENT_DIR;
+    options.contentDir = contentDir;
     options.replayFile = replay;
     if (!replay.empty()) options.afterReplay = [](engine::World& world) { world.System<AutoPlayer>(); };
     launch.autoplay = true;
