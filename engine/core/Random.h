@@ -2,6 +2,8 @@
 // The engine's one random generator, so the same seed replays the same game.
 #include <cstdint>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +17,12 @@ public:
     float Range(float min, float max);
     // Float in [0, 1].
     float Value();
+    // Shuffles in place, each order as likely.
+    template <class T>
+    void Shuffle(std::vector<T>& list) {
+        const int count = static_cast<int>(list.size());
+        for (int index = 0; index < count; ++index) std::swap(list[static_cast<size_t>(index)], list[static_cast<size_t>(Range(index, count))]);
+    }
 
 private:
     std::mt19937_64 gen_;

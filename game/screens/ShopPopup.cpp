@@ -117,7 +117,7 @@ engine::Routine ShopPopup::ShowUnlockRandom() {
     std::vector<engine::Ref<ShopItem>> candidates;
     for (auto& card : _listShopItem)
         if (card && !card->_isUnlocked) candidates.push_back(card);
-    ShuffleList(candidates);
+    gameObject().world().random().Shuffle(candidates);
     const size_t count = candidates.size();
     for (int pass = 0; pass < kHighlightPasses; ++pass) {
         for (size_t i = 0; i < count; ++i) {

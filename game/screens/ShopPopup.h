@@ -41,10 +41,6 @@ public:
     void OnClickBack();
     bool CheckAvailableUnlock() const;
 
-    // Shuffles in place with the game's random generator and returns the list.
-    template <class T>
-    std::vector<T>& ShuffleList(std::vector<T>& list);
-
 private:
     void UpdateCoinShop();
     void SetupUnlockButton();
@@ -52,12 +48,3 @@ private:
     void ScrollTo(const ShopItem& shopItem);
     engine::Routine ShowUnlockRandom();
 };
-
-template <class T>
-std::vector<T>& ShopPopup::ShuffleList(std::vector<T>& list) {
-    engine::Random& random = gameObject().world().random();
-    const int count = static_cast<int>(list.size());
-    for (int index = 0; index < count; ++index)
-        std::swap(list[static_cast<size_t>(index)], list[static_cast<size_t>(random.Range(index, count))]);
-    return list;
-}

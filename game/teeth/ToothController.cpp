@@ -9,6 +9,7 @@
 DEFINE_COMPONENT(ToothController) {
     t.Field("_type", &ToothController::_type);
     t.Field("_light", &ToothController::_light);
+    t.Field("_isNeedBraces", &ToothController::_isNeedBraces);
     t.Field("_bracesAngle", &ToothController::_bracesAngle);
     t.Field("_listNearTooth", &ToothController::_listNearTooth);
     t.Field("_braces", &ToothController::_braces);

@@ -1,7 +1,7 @@
 #pragma once
 // A tooth of the patient's mouth. Its kind tells the instruments whether it is theirs to treat; its
-// light blinks while the current instrument still has to treat it. Any tooth can also take a
-// bracket: its outline asks for a shape, and a wire to a braced neighbour turns it straight.
+// light blinks while the current instrument still has to treat it. A tooth the content marks can
+// also take a bracket: its outline asks for a shape, and a wire to a braced neighbour turns it straight.
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +30,8 @@ public:
         return tooth && tooth->ToothType() == kind ? dynamic_cast<T*>(tooth) : nullptr;
     }
 
+    // Takes part in the braces step (a patient brackets a few teeth, not the whole mouth).
+    bool _isNeedBraces = true;
     bool _isHasBraces = false;
     bool _isBraceDone = false;
     float _bracesAngle = 0;
@@ -38,8 +40,10 @@ public:
     engine::Ref<engine::SpriteRenderer> _braces;
     Configs::BRACES_TYPE _toothBracesType = Configs::BRACES_TYPE::STAR;
 
-    // Shows the bracket outline with a shape drawn at random.
-    void ShowBraces();
+    // Shows the bracket outline asking for `shape`.
+    void ShowBraces(Configs::BRACES_TYPE shape);
+    // Still waiting for a bracket of this shape.
+    bool AsksForBracket(Configs::BRACES_TYPE shape) const { return _isNeedBraces && !_isHasBraces && _toothBracesType == shape; }
     void DiscardBraces();
     // Wires the freshly glued bracket to every braced neighbour and turns both teeth.
     void BraceTheTooth(const engine::Prefab* line, int orderLayer);

@@ -11,14 +11,13 @@
 #include "game/treatment/FakeObj.h"
 #include "game/treatment/SceneController.h"
 
-void ToothController::ShowBraces() {
+void ToothController::ShowBraces(Configs::BRACES_TYPE shape) {
+    _toothBracesType = shape;
     engine::SpriteRenderer* outline = _braces.get();
     if (!outline) return;
     outline->gameObject().SetActive(true);
-    int shape = gameObject().world().random().Range(0, 3);
     const auto& sprites = DataCenter::Instance()->_listBracesSprite;
     if (static_cast<size_t>(shape) < sprites.size()) outline->SetSprite(sprites[static_cast<size_t>(shape)]);
-    _toothBracesType = static_cast<Configs::BRACES_TYPE>(shape);
 }
 
 void ToothController::DiscardBraces() {

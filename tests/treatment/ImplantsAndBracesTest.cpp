@@ -2,6 +2,8 @@
 // and wired on the orange patient's teeth. Both instruments end their own drag and stay for good.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
 #include "game/frame/DataCenter.h"
@@ -50,7 +52,12 @@ struct BracesTest : PlacingTest {
     void SetUp() override {
         StartAtInstrument(static_cast<int>(Configs::CHARACTER_NAME::ORANGE), Configs::INSTRUMENT_TYPE::BRACES);
     }
-    ToothController* Tooth(int i) { return patient->_teeth->GetChild(i)->gameObject().GetComponent<ToothController>(); }
+    // The i-th tooth of the mouth that takes a bracket; with `takes` false, of those that take none.
+    ToothController* Tooth(int i, bool takes = true) {
+        for (engine::Transform* child : patient->_teeth->children())
+            if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces == takes && i-- == 0) return tooth;
+        return nullptr;
+    }
     Braces* Bracket(SHAPE shape) {
         for (InstrumentsController* i : OnTray())
             if (auto* b = dynamic_cast<Braces*>(i); b && b->GetTypeBraces() == shape) return b;
@@ -115,14 +122,28 @@ TEST_F(ImplantTest, TheStepEndsOneSecondAfterTheLastSocketIsFilled) {
     EXPECT_EQ(Plays("sounds/win"), wins + 1);
 }
 
-TEST_F(BracesTest, EveryToothAsksForAShapeItsOutlineShowsAndTheTrayOffersAllThree) {
+TEST_F(BracesTest, ThreeTeethAskForOneShapeEachTheirOutlinesShowAndTheTrayOffersAllThree) {
     const auto& outlines = DataCenter::Instance()->_listBracesSprite;
+    ASSERT_EQ(patient->GetTotalBraces(), 3);
+    std::set<SHAPE> asked;
     for (int i = 0; i < patient->GetTotalBraces(); ++i) {
         ToothController* tooth = Tooth(i);
         ASSERT_TRUE(tooth->_braces->gameObject().activeSelf()) << i;
         EXPECT_EQ(tooth->_braces->sprite(), outlines[static_cast<size_t>(tooth->_toothBracesType)]) << i;
+        asked.insert(tooth->_toothBracesType);
     }
+    EXPECT_EQ(asked.size(), 3u);
     for (SHAPE shape : {SHAPE::STAR, SHAPE::SQUARE, SHAPE::HEART}) EXPECT_NE(Bracket(shape), nullptr);
+    // The other teeth show no outline and take no bracket, whatever its shape.
+    ToothController* plain = Tooth(0, false);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->_braces->gameObject().activeSelf());
+    for (SHAPE shape : {SHAPE::STAR, SHAPE::SQUARE, SHAPE::HEART}) {
+        Carry(Bracket(shape)->transform().position(), plain->transform().position());
+        Seconds(0.4);
+        EXPECT_FALSE(plain->_isHasBraces);
+    }
+    EXPECT_FLOAT_EQ(Bar()->percent(), 0.0f);
 }
 
 TEST_F(BracesTest, ABracketGluesOnlyOnItsShapeAndAFreshOneTakesItsTrayPlace) {
@@ -145,7 +166,7 @@ TEST_F(BracesTest, ABracketGluesOnlyOnItsShapeAndAFreshOneTakesItsTrayPlace) {
     EXPECT_EQ(bracket->GetComponent<engine::SpriteRenderer>()->sortingOrder(),
               tooth->GetComponent<engine::SpriteRenderer>()->sortingOrder() + 2);
     EXPECT_EQ(Wires(tooth), 0);  // no braced neighbour yet: no wire, no turn
-    EXPECT_NEAR(Bar()->percent(), 1.0f / 12, 1e-6);
+    EXPECT_NEAR(Bar()->percent(), 1.0f / 3, 1e-6);
     Seconds(0.1);
     Braces* fresh = Bracket(wanted);
     ASSERT_NE(fresh, nullptr);
@@ -160,7 +181,7 @@ TEST_F(BracesTest, ABracketGluesOnlyOnItsShapeAndAFreshOneTakesItsTrayPlace) {
 
     // A tooth that has its bracket takes no other, not even one of its shape.
     Carry(fresh->transform().position(), tooth->transform().position());
-    EXPECT_NEAR(Bar()->percent(), 1.0f / 12, 1e-6);
+    EXPECT_NEAR(Bar()->percent(), 1.0f / 3, 1e-6);
 }
 
 TEST_F(BracesTest, ABracketBetweenTwoBracedNeighboursDrawsTwoWiresAndTurnsThreeTeeth) {
@@ -174,7 +195,7 @@ TEST_F(BracesTest, ABracketBetweenTwoBracedNeighboursDrawsTwoWiresAndTurnsThreeT
         EXPECT_TRUE(Tooth(i)->_isBraceDone) << i;
         EXPECT_NEAR(Tooth(i)->transform().eulerAngles().z, Tooth(i)->_bracesAngle, 0.01) << i;
     }
-    EXPECT_FALSE(Tooth(3)->_isBraceDone);
+    EXPECT_FALSE(Tooth(0, false)->_isBraceDone);
 }
 
 // Brackets glued in quick succession leave several checks pending: the first that finds every tooth

@@ -21,7 +21,7 @@ void Braces::Start() { _position = transform().localPosition(); }
 void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet || !obj->CompareTag("Tooth")) return;
     auto* tooth = obj->GetComponent<ToothController>();
-    if (!tooth || tooth->_isHasBraces || tooth->_toothBracesType != _bracesType) return;
+    if (!tooth || !tooth->AsksForBracket(_bracesType)) return;
     SceneController* scene = SceneController::Instance();
     Character* patient = scene->_currentCharacter.get();
     scene->CheckHandTut(2);
@@ -46,8 +46,7 @@ engine::Vec3 Braces::GetTargetPos() {
     Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
     if (engine::Transform* teeth = patient ? patient->_teeth.get() : nullptr)
         for (engine::Transform* child : teeth->children())
-            if (auto* tooth = child->gameObject().GetComponent<ToothController>();
-                tooth && !tooth->_isHasBraces && tooth->_toothBracesType == _bracesType)
+            if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->AsksForBracket(_bracesType))
                 return child->position();
     return {1, 1, 1};
 }
