@@ -13,7 +13,9 @@
 #include "game/mouth/rinse/WaterExtraction.h"
 #include "game/mouth/rinse/WaterSpray.h"
 #include "game/mouth/sprayer/SprayerMachine.h"
+#include "game/mouth/xray/XRayFilm.h"
 #include "game/mouth/xray/XRayMachine.h"
+#include "game/teeth/ToothController.h"
 #include "game/treatment/TrashTray.h"
 
 using engine::Vec3;
@@ -269,6 +271,66 @@ TEST_F(MouthProceduresTest, TheScannerLeavesTheHandAtItsSpotScansAndEndsItsStepB
     Seconds(0.2);
     EXPECT_NE(patient->CurrentInstrument(), scanner);
     EXPECT_FALSE(scanner->gameObject().activeSelf());
+}
+
+TEST_F(MouthProceduresTest, TheScannerShowsTheXRayUnderItThenTheWholeMouthAndTheTeethToTreatKeepARedMarkAfterItLeaves) {
+    auto* scanner = SkipTo<XRayMachine>(1, TYPE::XRAY);
+    ASSERT_NE(scanner, nullptr);
+    Take(scanner);
+    std::vector<std::pair<ToothController*, XRayFilm*>> teeth;
+    for (engine::Transform* child : patient->_teeth->children())
+        if (auto* tooth = child->gameObject().GetComponent<ToothController>())
+            teeth.emplace_back(tooth, child->gameObject().GetComponentInChildren<XRayFilm>(true));
+    ASSERT_EQ(teeth.size(), 12u);
+    auto sick = [&](const ToothController* tooth) {
+        const auto& kinds = scanner->_listMarkedType;
+        return std::find(kinds.begin(), kinds.end(), tooth->ToothType()) != kinds.end();
+    };
+    int sickTeeth = 0;
+    for (auto [tooth, film] : teeth) {
+        ASSERT_NE(film, nullptr);
+        EXPECT_FLOAT_EQ(film->exposure(), 0);
+        sickTeeth += sick(tooth);
+    }
+    EXPECT_EQ(sickTeeth, 4);  // two decayed and two broken teeth
+
+    // Held over the upper right corner, away from its spot: only the teeth there show.
+    auto [corner, cornerFilm] = teeth.back();
+    ASSERT_GT(corner->transform().position().x, 1);
+    DragTo(corner->transform().position() - (scanner->_mask->transform().position() - scanner->transform().position()));
+    ASSERT_FALSE(scanner->_isDone);
+    int shown = 0;
+    for (auto [tooth, film] : teeth) shown += film->exposure() > 0.5f;
+    EXPECT_FLOAT_EQ(cornerFilm->exposure(), 1);
+    EXPECT_LE(shown, 4);
+    EXPECT_FLOAT_EQ(teeth.front().second->exposure(), 0);
+
+    // At its spot the picture spreads over the whole mouth; the teeth to treat are marked.
+    DragTo(scanner->_target->position());
+    world->Step(kFrame);
+    ASSERT_TRUE(scanner->_isDone);
+    LetGo();
+    Seconds(1.3);
+    for (auto [tooth, film] : teeth) {
+        EXPECT_FLOAT_EQ(film->exposure(), 1) << tooth->gameObject().name;
+        EXPECT_EQ(film->isMarked(), sick(tooth)) << tooth->gameObject().name;
+        EXPECT_EQ(film->_mark->gameObject().activeSelf(), sick(tooth)) << tooth->gameObject().name;
+    }
+    // The step ends about 4.2 s after the touch; the marks stay 2.5 s after the scanner leaves.
+    Seconds(3.0);
+    EXPECT_NE(patient->CurrentInstrument(), scanner);
+    for (auto [tooth, film] : teeth) {
+        EXPECT_FLOAT_EQ(film->_listPicture[0]->color().a, 0) << tooth->gameObject().name;
+        EXPECT_EQ(film->_mark->gameObject().activeSelf(), sick(tooth)) << tooth->gameObject().name;
+    }
+    Seconds(1.1);  // 5.4 s: the scanner left over 2 s ago
+    for (auto [tooth, film] : teeth) {
+        if (sick(tooth)) {
+            EXPECT_FLOAT_EQ(film->_mark->color().a, 1) << tooth->gameObject().name;
+        }
+    }
+    Seconds(1.0);  // 6.4 s: faded and gone
+    for (auto [tooth, film] : teeth) EXPECT_FALSE(film->_mark->gameObject().activeSelf()) << tooth->gameObject().name;
 }
 
 TEST_F(MouthProceduresTest, TheSprayerParksOnlyWhenLetGoOverItsSpot) {
