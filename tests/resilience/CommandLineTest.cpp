@@ -48,8 +48,8 @@ TEST_F(CommandLineTest, AnOptionOutOfRangeOrAFileThatIsNoFileIsRefusedWithOneSho
         {{"--frames", "1e3"}, "--frames: expected a whole number"},
         {{"--frames", "0"}, ""},
         // The patients are counted once the content has loaded: the last one is taken, one more refused.
-        {{"--frames", "600", "--patient", "5"}, "--patient: expected a whole number from 0 to 4, got \"5\""},
-        {{"--frames", "600", "--patient", "4"}, ""},
+        {{"--frames", "600", "--patient", "6"}, "--patient: expected a whole number from 0 to 5, got \"6\""},
+        {{"--frames", "600", "--patient", "5"}, ""},
         {{"--frames", "1", "--patient", "1000"}, "--patient: expected a whole number from 0 to 999, got \"1000\""},
         {{"--frames", "1", "--treatments", "0"}, "--treatments: expected a whole number from 1 to 10000"},
         {{"--frames", "1", "--seed", "-1"}, "--seed: expected a whole number from 0 to 18446744073709551615"},

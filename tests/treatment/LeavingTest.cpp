@@ -225,7 +225,7 @@ TEST_F(LeavingTest, TwoLoadingScreensStartOneTreatment) {
 }
 
 TEST_F(LeavingTest, AStoredPatientThatDoesNotExistIsNotCountedAndTheFirstPatientIsTreated) {
-    for (int stored : {-1, 5, 99}) {
+    for (int stored : {-1, 6, 99}) {  // six patients: 0 to 5
         SCOPED_TRACE(stored);
         TearDown();
         SetUp();

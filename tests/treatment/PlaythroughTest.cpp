@@ -153,3 +153,26 @@ TEST(PlaythroughTest, TheBotRepairsTheGreenAndYellowPatientsStepByStep) {
         fs::remove_all(data);
     }
 }
+
+// The purple patient is made of content alone: the bot treats it through its four stages, its
+// events in the order of its plan.
+TEST(PlaythroughTest, TheBotTreatsThePurplePatientStageByStage) {
+    fs::path data = fs::temp_directory_path() / ("playthrough_purple_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    ASSERT_EQ(RunBot(data, 3, {.patient = 5}, nullptr), 0);
+    std::vector<std::string> events;
+    std::ifstream log(data / "analytics.jsonl");
+    for (std::string line; std::getline(log, line);)
+        if (std::string name = nlohmann::json::parse(line)["name"]; name.find("_Model_") != std::string::npos) events.push_back(name);
+    EXPECT_EQ(events, (std::vector<std::string>{"Start_Model_PURPLE",
+                                                "Start_Model_PURPLE_TWEEZERS", "Finish_Model_PURPLE_TWEEZERS",
+                                                "Start_Model_PURPLE_DENTAL_FLOSS", "Finish_Model_PURPLE_DENTAL_FLOSS",
+                                                "Start_Model_PURPLE_CREAM", "Finish_Model_PURPLE_CREAM",
+                                                "Start_Model_PURPLE_GRINDING_MACHINE", "Finish_Model_PURPLE_GRINDING_MACHINE",
+                                                "Start_Model_PURPLE_COTTON_SWAB", "Finish_Model_PURPLE_COTTON_SWAB",
+                                                "Start_Model_PURPLE_TOOTH_BRUSH", "Finish_Model_PURPLE_TOOTH_BRUSH",
+                                                "Finish_Model_PURPLE"}));
+    nlohmann::json settings = nlohmann::json::parse(std::ifstream(data / "settings.json"));
+    EXPECT_EQ(settings["last_character_done"], 5);
+    fs::remove_all(data);
+}
