@@ -21,14 +21,15 @@ double FromEnvironment(const char* name, double fallback) {
 
 std::filesystem::path OutputFolder() { return std::filesystem::current_path() / "monkey"; }
 
-// Seeds take turns at the home screen and at each patient straight away; those at home have coins
-// from earlier play, enough for the shop.
-int PatientOf(uint64_t seed) { return static_cast<int>(seed % 6) - 1; }
+// Seeds take turns at the home screen and at each of the six patients straight away; those at home
+// have coins from earlier play, enough for the shop.
+constexpr int kPatients = 6;
+int PatientOf(uint64_t seed) { return static_cast<int>(seed % (kPatients + 1)) - 1; }
 constexpr int kCoinsAtHome = 1000;
 }  // namespace
 
 TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
-    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", 6));
+    auto seeds = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_SEEDS", kPatients + 1));
     auto first = static_cast<uint64_t>(FromEnvironment("DENTIST_MONKEY_FIRST_SEED", 0));
     double minutes = FromEnvironment("DENTIST_MONKEY_MINUTES", 0.85);
     std::map<std::string, int> reached;
