@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/i18n/PreferredLanguages.h"
 #include "engine/platform/Application.h"
 #include "game/frame/LaunchOptions.h"
 
@@ -96,6 +97,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void DentistStart() {
     options.headless = false;
     options.dataDir = kDataDir;
     options.contentDir = "/content";
+    options.languages = engine::PreferredLanguages();  // the browser's
     ReadQuery(options);
     g_lastSave = Stamp();
     if (!engine::Application::Begin(options)) {

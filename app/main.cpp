@@ -9,6 +9,7 @@
 
 #include "engine/data/Resources.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/i18n/PreferredLanguages.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputEvent.h"
 #include "game/autoplay/AutoPlayer.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--sound-report", soundReport,
                  "Check the content as --check-content does, listing first every sound as the game plays it: "
                  "peak, true peak, loudness of its loudest 400 ms, onset jump");
+    std::string language;
+    cli.add_option("--language", language,
+                   "Language of the grown-up texts, as de or pt_BR (default: the system's, from LANGUAGE, LC_ALL, LC_MESSAGES, LANG)");
     LaunchOptions& launch = LaunchOptions::Get();
     AddNumber(cli, "--patient", launch.patient, 0, LaunchOptions::kMostPatients,
               "Start a treatment of this patient right after start-up (up to the last one of the content)");
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
     options.seedGiven = cli.count("--seed") > 0;
     options.dataDir = dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(dataDir);
     options.contentDir = contentDir;
+    options.languages = language.empty() ? engine::PreferredLanguages() : std::vector<std::string>{engine::NormalizedLocale(language)};
     if (checkContent || touchReport || soundReport)
         return tools::CheckContent(options.contentDir, std::cout, touchReport, soundReport);
     // The bot starts with the world, not with the game scene, so its watchdog ends a run whatever

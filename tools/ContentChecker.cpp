@@ -10,6 +10,7 @@
 #include "tools/GameRules.h"
 #include "tools/SoundRules.h"
 #include "tools/TouchRules.h"
+#include "tools/TextFit.h"
 
 namespace tools {
 
@@ -54,6 +55,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
             }
         CheckGameRules(world, errors);
         CheckTouchRules(world, errors);
+        CheckTranslatedTexts(world, errors);
         if (touchReport) PrintTouchReport(world, out);
         if (soundReport) PrintSoundReport(ReadSounds(world, errors), out);
         world.Step(0);

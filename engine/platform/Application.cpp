@@ -9,6 +9,7 @@
 #include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputRecorder.h"
 #include "engine/platform/InputReplay.h"
@@ -89,6 +90,10 @@ public:
             Application::Fail("Cannot start: " + error);
             return false;
         }
+        // The grown-up texts' language, before any of them is built.
+        std::string language = Translator::Choose(options_.languages, Translator::Available(options_.contentDir));
+        if (!Translator::Get().Use(options_.contentDir, language, error)) spdlog::warn("Texts stay in English: {}", error);
+        else if (!language.empty()) spdlog::info("Grown-up texts in {}", language);
         if (!options_.replayFile.empty() && !(replay_ = InputReplay::Load(options_.replayFile, error))) {
             Application::Fail("Cannot replay: " + error);
             return false;

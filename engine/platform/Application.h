@@ -29,6 +29,9 @@ struct AppOptions {
     // When set, a replay that has run out hands the input back to the platform and this is called
     // (the bot takes over from wherever the file left the game) instead of the run ending.
     std::function<void(World&)> afterReplay;
+    // The player's languages, most wanted first ("de_AT", "pt"): the grown-up texts take the first
+    // the content has a catalogue for; none (as in tests) keeps them in English.
+    std::vector<std::string> languages;
 };
 
 class Application {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/data/TypeBuilder.h"
+#include "engine/i18n/Translator.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,6 +14,7 @@ DEFINE_COMPONENT(Text) {
     t.Inherit<Graphic>();
     t.Field("font", &Text::font_);
     t.Field("text", &Text::text_);
+    t.Field("translate", &Text::translate_);
     t.Field("fontSize", &Text::fontSize_);
     t.Field("alignment", &Text::alignment_);
     t.Field("wrap", &Text::wrap_);
@@ -20,6 +22,10 @@ DEFINE_COMPONENT(Text) {
     t.Field("effect", &Text::effect_);
     t.Field("effectColor", &Text::effectColor_);
     t.Field("effectDistance", &Text::effectDistance_);
+}
+
+void Text::Awake() {
+    if (translate_) text_ = Tr(text_);
 }
 
 namespace {

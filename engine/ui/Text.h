@@ -7,6 +7,7 @@
 //
 // JSON: {"type":"Text","font":"fonts/Quicksand-Bold.ttf","text":"Play","fontSize":72,"color":"#ffffff",
 //        "alignment":"MiddleCenter","wrap":true,"effect":"Outline","effectColor":"#6a3b00","effectDistance":[4,-4]}
+// ("translate": false keeps the text as written in every language.)
 #include <string>
 
 #include "engine/data/EnumNames.h"
@@ -27,6 +28,8 @@ public:
     const Font* font() const { return font_; }
     void SetFont(const Font* font) { font_ = font; }
     const std::string& text() const { return text_; }
+    // False for a mark that reads the same in every language (a badge too small for the word).
+    bool translate() const { return translate_; }
     void SetText(std::string text) { text_ = std::move(text); }
     float fontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
@@ -48,6 +51,9 @@ public:
     // Where the glyphs go in `rect` (the object's rect when drawn).
     const TextLayout& Layout(const Rect& rect) const;
 
+    // Content's texts are written in English: the text it holds as it wakes is shown in the chosen
+    // language (see engine/i18n/Translator.h).
+    void Awake() override;
     void Prepare(float pixelsPerUnit) override;
     void Populate(UIMesh& mesh, const Rect& rect, Color color, float pixelsPerUnit) const override;
 
@@ -65,6 +71,7 @@ private:
 
     const Font* font_ = nullptr;
     std::string text_;
+    bool translate_ = true;
     float fontSize_ = 40;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;

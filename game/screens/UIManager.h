@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/data/Prefab.h"
+#include "engine/i18n/Translator.h"
 #include "engine/render/Sprite.h"
 #include "game/frame/Singleton.h"
 
@@ -38,7 +39,7 @@ public:
     // `icon`, when given, shows beside the text.
     void ShowToast(const std::string& message, const engine::Sprite* icon = nullptr);
     // The answer of every ad button when no rewarded ad could be shown.
-    void ShowNoAdsToast() { ShowToast("no ads available!", _noAdsIcon); }
+    void ShowNoAdsToast() { ShowToast(engine::Tr("no ads available!"), _noAdsIcon); }
     void DoneLoading();
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,21 +35,21 @@ void AdCard::Build() {
     engine::GameObject& root = gameObject();
     // Full screen and opaque: every touch lands on the card.
     CardCanvas::Panel(root, "Backdrop", {}, kBackdrop);
-    engine::GameObject& badge = CardCanvas::Panel(root, "Badge", {{0, 1}, {0, 1}, {40, -180}, {260, -40}}, kBadge)->gameObject();
-    CardCanvas::Label(badge, "AdMark", {}, "Ad", 96, kInk);
+    engine::GameObject& badge = CardCanvas::Panel(root, "Badge", {{0, 1}, {0, 1}, {40, -180}, {400, -40}}, kBadge)->gameObject();
+    CardCanvas::Label(badge, "AdMark", {}, engine::Tr("Ad"), 72, kInk);
 
     engine::GameObject& paper = CardCanvas::Panel(root, "Paper", CardCanvas::Centred({0, 60}, {900, 1100}), kPaper)->gameObject();
-    CardCanvas::Label(paper, "Title", {{0, 1}, {1, 1}, {40, -260}, {-40, -60}}, "Advertisement", 100, kInk);
+    CardCanvas::Label(paper, "Title", {{0, 1}, {1, 1}, {40, -260}, {-40, -60}}, engine::Tr("Advertisement"), 100, kInk);
     CardCanvas::Label(paper, "Body", {{0, 0.35f}, {1, 0.75f}, {60, 0}, {-60, 0}},
-                      "This is not part of the game.\nA grown-up may close it.", 56, kInk);
+                      engine::Tr("This is not part of the game.\nA grown-up may close it."), 56, kInk);
     CardCanvas::Label(paper, "Kind", {{0, 0.25f}, {1, 0.35f}, {40, 0}, {-40, 0}},
-                      setup_.personalised ? "Personalised ad" : "Not personalised", 44, kCloseColor);
-    CardCanvas::NewButton(paper, "LearnMore", {{0.2f, 0.05f}, {0.8f, 0.05f}, {0, 0}, {0, 150}}, "Learn more", kActionColor,
+                      setup_.personalised ? engine::Tr("Personalised ad") : engine::Tr("Not personalised"), 44, kCloseColor);
+    CardCanvas::NewButton(paper, "LearnMore", {{0.2f, 0.05f}, {0.8f, 0.05f}, {0, 0}, {0, 150}}, engine::Tr("Learn more"), kActionColor,
                           [this] {
                               if (setup_.onClicked) setup_.onClicked();
                           });
 
-    close_ = CardCanvas::NewButton(root, "Close", {{1, 1}, {1, 1}, {-340, -180}, {-40, -40}}, "Close", kCloseColor,
+    close_ = CardCanvas::NewButton(root, "Close", {{1, 1}, {1, 1}, {-340, -180}, {-40, -40}}, engine::Tr("Close"), kCloseColor,
                                    [this] { Close(); });
     status_ = CardCanvas::Label(root, "Status", {{0, 0}, {1, 0}, {40, 80}, {-40, 240}}, "", 64, kPaper);
     Refresh();
@@ -73,9 +74,9 @@ void AdCard::Refresh() {
     if (!status) return;
     auto secondsLeft = [this](double total) { return std::to_string(static_cast<int>(std::ceil(total - shown_))); };
     if (setup_.rewarded)
-        status->SetText(rewardGranted_ ? "Reward granted" : "Reward in " + secondsLeft(kRewardAfterSeconds));
+        status->SetText(rewardGranted_ ? engine::Tr("Reward granted") : engine::Tr("Reward in {}", secondsLeft(kRewardAfterSeconds)));
     else
-        status->SetText(closable() ? "" : "Close in " + secondsLeft(kCloseAfterSeconds));
+        status->SetText(closable() ? "" : engine::Tr("Close in {}", secondsLeft(kCloseAfterSeconds)));
 }
 
 void AdCard::Close() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "engine/i18n/Translator.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,12 +32,12 @@ ConsentCard* ConsentCard::Open(engine::World& world, std::function<void(bool agr
 void ConsentCard::Build() {
     engine::GameObject& root = gameObject();
     CardCanvas::Panel(root, "Backdrop", {}, kBackdrop);
-    CardCanvas::Label(root, "Title", {{0, 1}, {1, 1}, {40, -300}, {-40, -80}}, "For a grown-up", 96, kInk);
+    CardCanvas::Label(root, "Title", {{0, 1}, {1, 1}, {40, -300}, {-40, -80}}, engine::Tr("For a grown-up"), 96, kInk);
 
     engine::GameObject& check = CardCanvas::Panel(root, "Check", {}, {0, 0, 0, 0})->gameObject();
     check_ = &check;
     CardCanvas::Label(check, "Ask", {{0, 1}, {1, 1}, {60, -520}, {-60, -320}},
-                      "Please answer to choose how this game may show ads.", 52, kInk);
+                      engine::Tr("Please answer to choose how this game may show ads."), 52, kInk);
     sumText_ = CardCanvas::Label(check, "Question", {{0, 1}, {1, 1}, {60, -700}, {-60, -540}}, "", 110, kInk);
     typedText_ = CardCanvas::Label(check, "Typed", {{0, 1}, {1, 1}, {60, -850}, {-60, -710}}, "", 100, kKey);
     // A phone keypad: 1 2 3 / 4 5 6 / 7 8 9 / 0.
@@ -49,14 +50,14 @@ void ConsentCard::Build() {
 
     engine::GameObject& question = CardCanvas::Panel(root, "Consent", {}, {0, 0, 0, 0})->gameObject();
     question_ = &question;
-    CardCanvas::Label(question, "Body", {{0, 0.45f}, {1, 0.8f}, {80, 0}, {-80, 0}},
-                      "This game is free because it shows ads.\n\nMay it show ads, and may its ad partners use "
-                      "data from this device to choose them?\n\nThe player may be a child: ads stay suitable "
-                      "for children either way.",
+    CardCanvas::Label(question, "Body", {{0, 0.4f}, {1, 0.82f}, {80, 0}, {-80, 0}},
+                      engine::Tr("This game is free because it shows ads.\n\nMay it show ads, and may its ad partners use "
+                                 "data from this device to choose them?\n\nThe player may be a child: ads stay suitable "
+                                 "for children either way."),
                       52, kInk);
-    CardCanvas::NewButton(question, "Agree", CardCanvas::Centred({0, -380}, {700, 170}), "Agree", kAgree,
+    CardCanvas::NewButton(question, "Agree", CardCanvas::Centred({0, -380}, {700, 170}), engine::Tr("Agree"), kAgree,
                           [this] { Answer(true); });
-    CardCanvas::NewButton(question, "Refuse", CardCanvas::Centred({0, -600}, {700, 170}), "No ads", kRefuse,
+    CardCanvas::NewButton(question, "Refuse", CardCanvas::Centred({0, -600}, {700, 170}), engine::Tr("No ads"), kRefuse,
                           [this] { Answer(false); });
     question.SetActive(false);
     NewSum();

@@ -16,4 +16,7 @@ shown=$("$program" --version)
 [ "$shown" = "dentist $version" ] || { echo "--version printed '$shown', not 'dentist $version'"; exit 1; }
 "$program" --headless --autoplay --seed 5 --data-dir "$work/data" > "$work/log" 2>&1 || { tail -5 "$work/log"; exit 1; }
 grep -q "Autoplay: done" "$work/log" || { echo "the bot did not finish"; tail -5 "$work/log"; exit 1; }
+# The grown-up texts follow the system's locale; the catalogues came along with the content.
+chosen=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=pt_BR.UTF-8 "$program" --headless --frames 1 --data-dir "$work/data" 2>&1)
+grep -q "Grown-up texts in pt_BR" <<<"$chosen" || { echo "LANG=pt_BR.UTF-8 did not choose pt_BR: $chosen"; exit 1; }
 echo "installed program played a treatment: $(grep -o 'Autoplay: done.*' "$work/log")"
