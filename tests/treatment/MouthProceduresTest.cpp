@@ -316,20 +316,20 @@ TEST_F(MouthProceduresTest, TheScannerShowsTheXRayUnderItThenTheWholeMouthAndThe
         EXPECT_EQ(film->isMarked(), sick(tooth)) << tooth->gameObject().name;
         EXPECT_EQ(film->_mark->gameObject().activeSelf(), sick(tooth)) << tooth->gameObject().name;
     }
-    // The step ends about 4.2 s after the touch; the marks stay 2.5 s after the scanner leaves.
+    // The step ends about 4.2 s after the touch; the marks stay 4 s after the scanner leaves (at about 3.1 s).
     Seconds(3.0);
     EXPECT_NE(patient->CurrentInstrument(), scanner);
     for (auto [tooth, film] : teeth) {
         EXPECT_FLOAT_EQ(film->_listPicture[0]->color().a, 0) << tooth->gameObject().name;
         EXPECT_EQ(film->_mark->gameObject().activeSelf(), sick(tooth)) << tooth->gameObject().name;
     }
-    Seconds(1.1);  // 5.4 s: the scanner left over 2 s ago
+    Seconds(2.6);  // 6.9 s: the scanner left nearly 4 s ago
     for (auto [tooth, film] : teeth) {
         if (sick(tooth)) {
             EXPECT_FLOAT_EQ(film->_mark->color().a, 1) << tooth->gameObject().name;
         }
     }
-    Seconds(1.0);  // 6.4 s: faded and gone
+    Seconds(1.1);  // 8.0 s: faded and gone
     for (auto [tooth, film] : teeth) EXPECT_FALSE(film->_mark->gameObject().activeSelf()) << tooth->gameObject().name;
 }
 

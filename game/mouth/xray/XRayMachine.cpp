@@ -39,7 +39,7 @@ constexpr float kFilmEdge = 0.45f;
 // Once at its spot, the picture spreads to the whole mouth in this time.
 constexpr float kSpreadSeconds = 1.2f;
 constexpr float kMouthReach = 3.5f;
-constexpr float kMarkStays = 2.5f;  // seconds the red marks stay after the scanner leaves
+constexpr float kMarkStays = 4.0f;  // seconds the red marks stay after the scanner leaves, until the next tray is up
 }  // namespace
 
 void XRayMachine::Update() {
