@@ -1,5 +1,6 @@
 #include "engine/i18n/PreferredLanguages.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <sstream>
 
