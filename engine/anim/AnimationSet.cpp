@@ -17,6 +17,7 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFolder = "animations";
+constexpr float kLongestSeconds = 60;
 
 // The curves a key may name; Flash is left out as it needs a count the file cannot give.
 constexpr std::array<std::pair<const char*, Ease>, 16> kEaseNames{{
@@ -156,8 +157,9 @@ bool ReadAnimation(const json& j, const FieldContext& at, Animation& out) {
     }
     FieldContext durationAt = at.Member("duration");
     if (!FieldCodec<float>::Set(out.duration, j["duration"], durationAt)) return false;
-    if (!(out.duration > 0)) {
-        durationAt.Error("must be more than 0 seconds");
+    // A step of the game may wait for an animation to end: one of hours would hold it for good.
+    if (!(out.duration > 0) || out.duration > kLongestSeconds) {
+        durationAt.Error("must be more than 0 seconds and at most " + std::to_string(static_cast<int>(kLongestSeconds)));
         return false;
     }
     return ReadChannel(j, "offset", at, out.duration, out.offset) &&

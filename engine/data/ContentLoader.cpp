@@ -1,5 +1,7 @@
 #include "engine/data/ContentLoader.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
@@ -17,6 +19,15 @@ using nlohmann::json;
 constexpr int kMaxPrefabDepth = 16;
 // More objects than any scene needs: a prefab listed many times inside one listed many times...
 constexpr size_t kMaxObjects = 20000;
+// How far from its parent an object may be placed or how much it may be scaled, in world units (the
+// screen is 10 high): beyond, it lies where nothing can reach it or covers everything.
+constexpr float kMaxPlacement = 100;
+
+bool Placeable(Vec3 v, const FieldContext& at) {
+    if (std::fabs(v.x) <= kMaxPlacement && std::fabs(v.y) <= kMaxPlacement && std::fabs(v.z) <= kMaxPlacement) return true;
+    at.Error("must be at most 100 on each axis");
+    return false;
+}
 
 class Builder {
 public:
@@ -207,7 +218,7 @@ private:
         Transform& t = obj.transform();
         if (auto v = node.find("position"); v != node.end()) {
             Vec3 p;
-            if (FieldCodec<Vec3>::Set(p, *v, ctx.Child(".position"))) t.SetLocalPosition(p);
+            if (FieldCodec<Vec3>::Set(p, *v, ctx.Child(".position")) && Placeable(p, ctx.Child(".position"))) t.SetLocalPosition(p);
         }
         if (auto v = node.find("rotation"); v != node.end()) {
             Vec3 e;
@@ -216,11 +227,12 @@ private:
         }
         if (auto v = node.find("scale"); v != node.end()) {
             Vec3 s;
+            FieldContext at = ctx.Child(".scale");
             if (float k = 0; v->is_number()) {
-                if (FieldCodec<float>::Set(k, *v, ctx.Child(".scale"))) t.SetLocalScale({k, k, k});
-            } else if (v->is_array() && v->size() == 2 && FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
-                t.SetLocalScale({s.x, s.y, 1});
-            } else if (FieldCodec<Vec3>::Set(s, *v, ctx.Child(".scale"))) {
+                if (FieldCodec<float>::Set(k, *v, at) && Placeable({k, k, k}, at)) t.SetLocalScale({k, k, k});
+            } else if (v->is_array() && v->size() == 2 && FieldCodec<Vec3>::Set(s, *v, at)) {
+                if (Placeable(s, at)) t.SetLocalScale({s.x, s.y, 1});
+            } else if (FieldCodec<Vec3>::Set(s, *v, at) && Placeable(s, at)) {
                 t.SetLocalScale(s);
             }
         }

@@ -51,6 +51,20 @@ public:
         return *this;
     }
 
+    // A field whose value must also pass `valid`; loading refuses any other, saying it must be `rule`.
+    template <class F, class C>
+    TypeBuilder& Field(const char* name, F C::*member, bool (*valid)(const F&), const char* rule) {
+        static_assert(std::is_base_of_v<C, T>);
+        type_.fields.push_back({name, [member, valid, rule](Component& c, const nlohmann::json& j, const FieldContext& ctx) {
+                                    F& field = static_cast<T&>(c).*member;
+                                    if (!FieldCodec<F>::Set(field, j, ctx)) return false;
+                                    if (valid(field)) return true;
+                                    ctx.Error(std::string("must be ") + rule);
+                                    return false;
+                                }});
+        return *this;
+    }
+
     template <class C>
     TypeBuilder& Method(const char* name, void (C::*method)()) {
         static_assert(std::is_base_of_v<C, T>);

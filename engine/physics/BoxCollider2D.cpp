@@ -9,7 +9,8 @@ namespace engine {
 
 DEFINE_COMPONENT(BoxCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("size", &BoxCollider2D::size_);
+    t.Field("size", &BoxCollider2D::size_, static_cast<bool (*)(const Vec2&)>(&Collider2D::IsSize),
+            "above 0 and at most 20 on each axis");
 }
 
 void BoxCollider2D::SetSize(Vec2 size) {

@@ -10,7 +10,8 @@ namespace engine {
 
 DEFINE_COMPONENT(CircleCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("radius", &CircleCollider2D::radius_);
+    t.Field("radius", &CircleCollider2D::radius_, static_cast<bool (*)(const float&)>(&Collider2D::IsSize),
+            "above 0 and at most 20");
 }
 
 void CircleCollider2D::SetRadius(float radius) {

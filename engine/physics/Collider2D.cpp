@@ -16,7 +16,7 @@ uint64_t g_nextSerial = 0;
 }
 
 DEFINE_COMPONENT(Collider2D) {
-    t.Field("offset", &Collider2D::offset_);
+    t.Field("offset", &Collider2D::offset_, &Collider2D::IsWithinReach, "within 20 of the object on each axis");
     t.Field("isTrigger", &Collider2D::isTrigger);
 }
 

@@ -5,6 +5,7 @@
 // z rotation and lossy scale apply to the shape; the offset is in the object's local frame. Shape
 // fields are set through their setters (content sets them before the object wakes), so a collider
 // at rest costs nothing per frame.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -26,6 +27,13 @@ public:
 
     // Every collider is a trigger area; content may still say so.
     bool isTrigger = true;
+
+    // How far content may reach with a collider's size, offset or points, in world units (the screen
+    // is 10 high): beyond it, or a size of 0 or less, the area cannot be touched as the game means.
+    static constexpr float kMaxExtent = 20;
+    static bool IsSize(const float& size) { return size > 0 && size <= kMaxExtent; }
+    static bool IsSize(const Vec2& size) { return IsSize(size.x) && IsSize(size.y); }
+    static bool IsWithinReach(const Vec2& at) { return std::fabs(at.x) <= kMaxExtent && std::fabs(at.y) <= kMaxExtent; }
 
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);

@@ -1,5 +1,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <box2d/b2_settings.h>
@@ -11,9 +12,17 @@
 
 namespace engine {
 
+namespace {
+bool IsOutline(const std::vector<Vec2>& points) {
+    return points.size() >= 3 && points.size() <= b2_maxPolygonVertices &&
+           std::all_of(points.begin(), points.end(), [](Vec2 p) { return Collider2D::IsWithinReach(p); });
+}
+}  // namespace
+
 DEFINE_COMPONENT(PolygonCollider2D) {
     t.Inherit<Collider2D>();
-    t.Field("points", &PolygonCollider2D::points_);
+    static_assert(b2_maxPolygonVertices == 8, "the rule below names the count");
+    t.Field("points", &PolygonCollider2D::points_, &IsOutline, "3 to 8 points, each within 20 of the object on each axis");
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vec2> points) {

@@ -1,6 +1,7 @@
 #pragma once
 // A convex trigger area through `points` (local, around the offset), three to b2_maxPolygonVertices
-// of them; their convex hull is used. A list outside that range takes no part, with one log line.
+// of them; their convex hull is used. Content must give such a list; one set from code outside that
+// range takes no part, with one log line.
 #include <vector>
 
 #include "engine/physics/Collider2D.h"

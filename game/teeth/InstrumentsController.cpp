@@ -17,7 +17,8 @@ using SOUND = Configs::SOUND_INDEX;
 DEFINE_COMPONENT(InstrumentsController) {
     t.Field("_type", &InstrumentsController::_type);
     t.Field("_angleOn", &InstrumentsController::_angleOn);
-    t.Field("_scaleOn", &InstrumentsController::_scaleOn);
+    // Held at scale 0 its sensor would touch nothing; at scale 1000 everything at once.
+    t.Field("_scaleOn", &InstrumentsController::_scaleOn, +[](const float& s) { return s > 0 && s <= 10; }, "above 0 and at most 10");
     t.Field("_listSpriteLayer", &InstrumentsController::_listSpriteLayer);
     t.Field("_listAnim", &InstrumentsController::_listAnim);
     t.Field("_isMachine", &InstrumentsController::_isMachine);
