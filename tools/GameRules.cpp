@@ -2,23 +2,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <optional>
 
 #include "engine/core/World.h"
 #include "engine/data/ContentLoader.h"
 #include "engine/data/EnumNames.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/ProjectSettings.h"
+#include "engine/physics/Collider2D.h"
 #include "game/autoplay/GameLaunch.h"
+#include "game/frame/AudioManager.h"
 #include "game/frame/Configs.h"
 #include "game/frame/DataCenter.h"
 #include "game/frame/GameManager.h"
 #include "game/mouth/antiseptic/Cotton.h"
 #include "game/screens/CharacterUI.h"
 #include "game/screens/UIManager.h"
+#include "game/teeth/InstrumentSensor.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/teeth/ToothController.h"
+#include "game/teeth/implants/CeramicTooth.h"
+#include "game/teeth/implants/ToothHolePoint.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "tools/TouchLayout.h"
 
 namespace tools {
 
@@ -101,30 +110,140 @@ void CheckPatientName(const engine::Prefab& prefab, std::vector<std::string>& se
     seen.push_back(name);
 }
 
+using InstrumentKind = Configs::INSTRUMENT_TYPE;
+using ToothKind = Configs::TOOTH_TYPE;
+
+// What an instrument of each kind works on, as its sensor tells it apart: the target's tag and, on
+// a tooth, the tooth's kind. Nothing in the patient to work on, and its stage cannot end.
+struct Target {
+    const char* tag;
+    std::optional<ToothKind> tooth;
+};
+Target TargetOf(InstrumentKind kind) {
+    switch (kind) {
+        case InstrumentKind::TOOTH_BRUSH: return {"Tooth", ToothKind::DIRTY};
+        case InstrumentKind::PLIERS: return {"Tooth", ToothKind::BAD};
+        case InstrumentKind::CREAM: case InstrumentKind::GRINDING_MACHINE: return {"Tooth", ToothKind::BROKEN};
+        case InstrumentKind::DRILL: case InstrumentKind::UV_LIGHT: case InstrumentKind::MEDICAL_CEMENT: return {"Tooth", ToothKind::DECAY};
+        case InstrumentKind::TARTAR: return {"Tooth", ToothKind::HARD};
+        case InstrumentKind::BRACES: return {"Tooth", std::nullopt};
+        case InstrumentKind::TWEEZERS: return {"Trash", std::nullopt};
+        case InstrumentKind::NEEDLE: return {"NeedlePoint", std::nullopt};
+        case InstrumentKind::CERAMIC_TOOTH: return {"ToothHolePoint", std::nullopt};
+        case InstrumentKind::SPRAYER_MACHINE: case InstrumentKind::XRAY: return {"RightMachinePos", std::nullopt};
+        case InstrumentKind::WATER_SPRAY: return {"Bacteria", std::nullopt};
+        case InstrumentKind::KNIFE: return {"IncisionSensor", std::nullopt};
+        case InstrumentKind::COTTON: return {"Pus", std::nullopt};
+        case InstrumentKind::MEDICAL_SPRAY: return {"Incision", std::nullopt};
+        case InstrumentKind::DENTAL_FLOSS: return {"Food", std::nullopt};
+        case InstrumentKind::COTTON_SWAB: return {"CankerSore", std::nullopt};
+        case InstrumentKind::WATER_EXTRACTION: return {"Water", std::nullopt};
+    }
+    return {"", std::nullopt};
+}
+
+template <class E>
+std::string Name(E value) { return std::string(engine::EnumName(value)); }
+
+bool HasCollider(const engine::GameObject& obj) { return obj.GetComponent<engine::Collider2D>() != nullptr; }
+
+// An instrument works through its sensor: a child tagged "Sensor" with a collider and an
+// InstrumentSensor that reports to it.
+void CheckSensor(const InstrumentsController& instrument, const std::string& at, std::vector<std::string>& errors) {
+    for (InstrumentSensor* sensor : instrument.gameObject().GetComponentsInChildren<InstrumentSensor>(true))
+        if (sensor->_parent.get() == &instrument && sensor->gameObject().CompareTag("Sensor") && HasCollider(sensor->gameObject())) return;
+    errors.push_back(at + ": an instrument needs a sensor: a child tagged \"Sensor\" with a collider and an InstrumentSensor whose "
+                          "_parent is the instrument");
+}
+
+// The things instruments look for by a tag: an object carrying one of these components is found
+// only with its tag and a collider.
+constexpr std::pair<const char*, const char*> kTaggedTargets[] = {
+    {"ToothController", "Tooth"}, {"ToothHolePoint", "ToothHolePoint"}, {"Food", "Food"},
+    {"Bacteria", "Bacteria"},     {"Trash", "Trash"},                   {"Water", "Water"},
+};
+
+void CheckTargetTags(const engine::GameObject& top, const std::string& file, std::vector<std::string>& errors) {
+    for (engine::Transform* t : top.GetComponentsInChildren<engine::Transform>(true))
+        for (const auto& c : t->gameObject().components())
+            for (auto [type, tag] : kTaggedTargets) {
+                const engine::ComponentType* target = engine::ComponentRegistry::Get().Find(type);
+                if (!target || !c->componentType().IsA(*target)) continue;
+                if (!t->gameObject().CompareTag(tag) || !HasCollider(t->gameObject()))
+                    errors.push_back(file + ": " + PathBelow(top.transform(), *t) + ": a " + type + " is found by the tag \"" + tag +
+                                     "\" and a collider; this one has the tag \"" + t->gameObject().tag + "\"" +
+                                     (HasCollider(t->gameObject()) ? "" : " and no collider"));
+            }
+}
+
 void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vector<std::string>& errors) {
     engine::ContentLoader::CheckPrefab(world, prefab.path, errors, [&](const std::vector<engine::GameObject*>& roots) {
-        Character* patient = roots.front()->GetComponent<Character>();
+        engine::GameObject& top = *roots.front();
+        Character* patient = top.GetComponent<Character>();
         if (!patient) {
             errors.push_back(prefab.file + ": (top): a patient's root needs a Character");
             return;
         }
+        auto at = [&](const engine::Component& c) { return prefab.file + ": " + PathBelow(top.transform(), c.transform()); };
+        CheckTargetTags(top, prefab.file, errors);
+        std::vector<ToothController*> teeth = top.GetComponentsInChildren<ToothController>(true);
+        for (ToothController* tooth : teeth)
+            if (std::string fault = tooth->ContentFault(); !fault.empty()) errors.push_back(at(*tooth) + ": " + fault);
+        // Each implant has a socket of its own.
+        std::map<int, int> sockets;
+        for (ToothHolePoint* hole : top.GetComponentsInChildren<ToothHolePoint>(true)) ++sockets[hole->GetIndex()];
+        std::map<int, int> implants;
+        for (CeramicTooth* implant : top.GetComponentsInChildren<CeramicTooth>(true))
+            if (++implants[implant->GetIndex()] > sockets[implant->GetIndex()])
+                errors.push_back(at(*implant) + ": CeramicTooth._toothIndex: " + std::to_string(implant->GetIndex()) +
+                                 (sockets[implant->GetIndex()] ? " is another implant's socket too" : " names no ToothHolePoint of the patient"));
+        // Whether the patient holds something an instrument of `kind` can work on.
+        auto hasTarget = [&](InstrumentKind kind) {
+            Target target = TargetOf(kind);
+            for (engine::Transform* t : top.GetComponentsInChildren<engine::Transform>(true)) {
+                engine::GameObject& obj = t->gameObject();
+                if (!obj.CompareTag(target.tag) || !HasCollider(obj)) continue;
+                auto* tooth = obj.GetComponent<ToothController>();
+                if (!target.tooth || (tooth && tooth->ToothType() == *target.tooth && tooth->ContentFault().empty())) return true;
+            }
+            return false;
+        };
         if (patient->_listBigStep.empty()) errors.push_back(prefab.file + ": Character._listBigStep: a patient needs a stage");
         for (size_t i = 0; i < patient->_listBigStep.size(); ++i) {
-            std::string at = prefab.file + ": Character._listBigStep[" + std::to_string(i) + "]";
+            std::string stageAt = prefab.file + ": Character._listBigStep[" + std::to_string(i) + "]";
             BigStep* stage = patient->_listBigStep[i].get();
             if (!stage) {
-                errors.push_back(at + ": names no stage");
+                errors.push_back(stageAt + ": names no stage");
                 continue;
             }
-            if (stage->SmallStep.empty()) errors.push_back(at + ": the stage has no instrument in its SmallStep");
-            for (size_t k = 0; k < stage->SmallStep.size(); ++k)
-                if (!stage->SmallStep[k].get())
-                    errors.push_back(at + ".SmallStep[" + std::to_string(k) + "]: names no instrument");
-            CheckStageFlags(*patient, *stage, at, errors);
+            if (stage->SmallStep.empty()) errors.push_back(stageAt + ": the stage has no instrument in its SmallStep");
+            CheckStageFlags(*patient, *stage, stageAt, errors);
+            for (size_t k = 0; k < stage->SmallStep.size(); ++k) {
+                InstrumentsController* instrument = stage->SmallStep[k].get();
+                if (!instrument) {
+                    errors.push_back(stageAt + ".SmallStep[" + std::to_string(k) + "]: names no instrument");
+                    continue;
+                }
+                CheckSensor(*instrument, at(*instrument), errors);
+                if (!hasTarget(instrument->Type())) {
+                    Target target = TargetOf(instrument->Type());
+                    errors.push_back(at(*instrument) + ": a " + Name(instrument->Type()) + " works on " +
+                                     (target.tooth ? "a " + Name(*target.tooth) + " tooth" : "something") + " tagged \"" +
+                                     target.tag + "\" with a collider, and the patient has none");
+                }
+            }
         }
     });
 }
 
+// A list the game reads by an enumeration's members needs one entry for each.
+template <class E, class T>
+void CheckListPerMember(const std::vector<T>& list, const std::string& at, std::vector<std::string>& errors) {
+    constexpr size_t kMembers = engine::EnumNames<E>::kNames.size();
+    if (list.size() != kMembers)
+        errors.push_back(at + ": lists " + std::to_string(list.size()) + ", the game reads " + std::to_string(kMembers) + " (one per " +
+                         Name(static_cast<E>(0)) + " to " + Name(static_cast<E>(kMembers - 1)) + ")");
+}
 // The home card shows each patient: its figure, the place of its tooth bubble and the bubble's tint.
 void CheckCards(engine::World& world, const engine::Prefab& card, const std::vector<const engine::Prefab*>& patients,
                 std::vector<std::string>& errors) {
@@ -164,8 +283,17 @@ void CheckGameRules(engine::World& world, std::vector<std::string>& errors) {
         SceneController* scene = One<SceneController>(roots, gameFile, "it runs the treatment", errors);
         One<UIManager>(roots, gameFile, "it shows the loading and home screens", errors);
         One<GameLaunch>(roots, gameFile, "it starts a patient or the bot from the command line", errors);
+        if (AudioManager* audio = One<AudioManager>(roots, gameFile, "it plays the game's sounds", errors))
+            CheckListPerMember<Configs::SOUND_INDEX>(audio->_listSound, gameFile + ": AudioManager._listSound", errors);
         DataCenter* data = One<DataCenter>(roots, gameFile, "it holds the patients", errors);
         if (!data) return;
+        CheckListPerMember<Configs::BRACES_TYPE>(data->_listBracesPrefabs, gameFile + ": DataCenter._listBracesPrefabs", errors);
+        for (const engine::Prefab* bracket : data->_listBracesPrefabs)
+            if (bracket)
+                engine::ContentLoader::CheckPrefab(world, bracket->path, errors, [&](const std::vector<engine::GameObject*>& made) {
+                    if (auto* instrument = made.front()->GetComponent<InstrumentsController>())
+                        CheckSensor(*instrument, bracket->file + ": (top)", errors);
+                });
         const auto& patients = data->GetCharacter();
         if (patients.size() < 2)
             errors.push_back(gameFile + ": DataCenter._listCharacters: lists " + std::to_string(patients.size()) +

@@ -1,7 +1,9 @@
 #pragma once
 // The game's own rules on its content, beyond what loading checks: the scene list, the objects the
-// game scene needs, at least two patients, each with a name for its events, a home card, stages
-// and instruments, and the stage flags its instruments need. What the checker passes, the game can run.
+// game scene needs, lists read by an enumeration's members (sounds, brackets), at least two
+// patients, each with a name for its events, a home card, stages and instruments, the stage flags
+// its instruments need, each instrument with its sensor and something in its patient to work on,
+// each tooth with the kind and layers its treatment needs. What the checker passes, a child can finish.
 #include <string>
 #include <vector>
 

@@ -88,6 +88,12 @@ bool Touchable::CoversPicture() const {
     return true;
 }
 
+std::string PathBelow(const engine::Transform& top, const engine::Transform& obj) {
+    std::string path;
+    for (const engine::Transform* t = &obj; t && t != &top; t = t->parent()) path = t->gameObject().name + (path.empty() ? "" : "/" + path);
+    return path.empty() ? "(top)" : path;
+}
+
 namespace {
 constexpr engine::Vec2 kReference = engine::Canvas::kReferenceResolution;
 constexpr int kHomeCards = 3;  // the most the home screen offers at once
@@ -97,13 +103,6 @@ T* FindFirst(const std::vector<engine::GameObject*>& roots) {
     for (engine::GameObject* root : roots)
         if (T* found = root->GetComponentInChildren<T>(true)) return found;
     return nullptr;
-}
-
-// Object names from `top` (excluded) down to `obj`; "(top)" for `top` itself.
-std::string PathBelow(const engine::Transform& top, const engine::Transform& obj) {
-    std::string path;
-    for (const engine::Transform* t = &obj; t && t != &top; t = t->parent()) path = t->gameObject().name + (path.empty() ? "" : "/" + path);
-    return path.empty() ? "(top)" : path;
 }
 
 // Switched on by its own flag and those of its parents up to `top` (content not yet woken has no

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace engine {
+class Transform;
 class World;
 }
 
@@ -56,6 +57,9 @@ struct InstrumentLook {
     std::string file, look;
     Touchable measured;
 };
+
+// Object names from `top` (excluded) down to `obj`, for messages; "(top)" for `top` itself.
+std::string PathBelow(const engine::Transform& top, const engine::Transform& obj);
 
 class TouchLayout {
 public:

@@ -41,8 +41,9 @@ void AudioManager::PlayMusic(int musicIndex) {
 
 void AudioManager::PlaySound(Configs::SOUND_INDEX soundIndex, float volume) {
     engine::AudioSource* source = _soundFX.get();
-    if (!UserData::Instance()->IsSound() || _listSound.empty() || !source) return;
-    source->PlayOneShot(_listSound[static_cast<size_t>(soundIndex)], volume);
+    auto index = static_cast<size_t>(soundIndex);
+    if (!UserData::Instance()->IsSound() || index >= _listSound.size() || !source) return;
+    source->PlayOneShot(_listSound[index], volume);
 }
 
 void AudioManager::PlayVirusDiedSound() {
@@ -55,7 +56,7 @@ void AudioManager::PlayVirusDiedSound() {
 void AudioManager::PlaySfxSound(Configs::SOUND_INDEX soundIndex, float /*volume: the source plays at its own*/) {
     int index = static_cast<int>(soundIndex);
     engine::AudioSource* source = _soundFxInstrument.get();
-    if (UserData::Instance()->IsSound() && !_listSound.empty() && index != _curSoundId && source) {
+    if (UserData::Instance()->IsSound() && static_cast<size_t>(index) < _listSound.size() && index != _curSoundId && source) {
         source->SetClip(_listSound[static_cast<size_t>(index)]);
         source->Play();
     }

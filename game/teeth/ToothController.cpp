@@ -44,6 +44,12 @@ void ToothController::DiscardLight() {
     engine::DOFade(gameObject().world().System<engine::TweenManager>(), *light, 0, 0.01f);
 }
 
+std::string ToothController::KindFault(Configs::TOOTH_TYPE kind) const {
+    if (_type == kind) return {};
+    auto name = [](Configs::TOOTH_TYPE t) { return std::string(engine::EnumNames<Configs::TOOTH_TYPE>::kNames[static_cast<size_t>(t)]); };
+    return "_type is " + name(_type) + ", but a " + componentType().name + " is treated only as " + name(kind);
+}
+
 bool ToothController::ThinOverlay(engine::SpriteRenderer* overlay) {
     if (!overlay) return false;
     engine::Color c = overlay->color();

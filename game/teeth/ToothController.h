@@ -2,6 +2,7 @@
 // A tooth of the patient's mouth. Its kind tells the instruments whether it is theirs to treat; its
 // light blinks while the current instrument still has to treat it. A tooth the content marks can
 // also take a bracket: its outline asks for a shape, and a wire to a braced neighbour turns it straight.
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,10 @@ public:
     void DiscardLight();
     // The offset of the tooth's circular trigger area, as a local position.
     engine::Vec3 ColliderPos() const;
+    // Why no instrument could finish this tooth as content made it (its `_type` is not the kind its
+    // class is treated as, a layer its treatment thins is missing); empty when one can. The
+    // content checker asks.
+    virtual std::string ContentFault() const { return {}; }
 
     // The tooth of class `T` and kind `kind` that a sensor touched; none for anything else.
     template <class T>
@@ -53,6 +58,8 @@ public:
     void CheckDoneBrace();
 
 protected:
+    // The fault when `_type` is not `kind`, the one the instruments treating this class look for.
+    std::string KindFault(Configs::TOOTH_TYPE kind) const;
     // One treatment tick on an overlay (dirt, tartar): 0.1 less opaque; true when it is gone.
     static bool ThinOverlay(engine::SpriteRenderer* overlay);
 

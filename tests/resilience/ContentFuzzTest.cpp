@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -95,14 +96,22 @@ std::string Read(const fs::path& file) {
     return text;
 }
 
-// The shipped content's copy for one test; what passes the checker must run in the game.
+// The shipped content's copy for one test; what passes the checker, the bot must finish. A mutant
+// that passes and cannot be finished is a fault of the checker: its file is kept for a regression case.
 struct ContentCopy : FuzzContent {
     ContentCopy() : FuzzContent(DENTIST_CONTENT_DIR) { EXPECT_EQ(error(), ""); }
     std::string Check(const std::string& file, const std::string& text, int seed) {
         Outcome outcome = Try(file, text, seed);
-        EXPECT_EQ(outcome.gameExit, 0) << "the checker passed " << file << " but the game did not run it";
+        if (outcome.problem.empty() && (outcome.gameExit != 0 || !outcome.finished)) {
+            fs::path kept = fs::temp_directory_path() / ("dentist-fuzz-unfinished-" + std::to_string(seed) + ".json");
+            std::ofstream(kept) << json{{"file", file}, {"text", text}}.dump(1, ' ', false, json::error_handler_t::replace);
+            ADD_FAILURE() << "the checker passed " << file << " but the bot " << (outcome.gameExit != 0 ? "stopped" : "did not finish")
+                          << " (exit " << outcome.gameExit << "); the mutant is in " << kept;
+        }
+        finished += outcome.problem.empty() && outcome.gameExit == 0 && outcome.finished;
         return outcome.problem;
     }
+    int finished = 0;
 };
 
 int FuzzSeconds() {
@@ -111,8 +120,9 @@ int FuzzSeconds() {
 }
 }  // namespace
 
-// Inputs the fuzzer once found that crashed or hung the checker or the game, kept as they were.
-TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedWithoutACrash) {
+// Inputs the fuzzer once found that crashed or hung the checker or the game, or that the checker
+// passed and the bot could not finish, kept as they were.
+TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedOrFinished) {
     ContentCopy content;
     int cases = 0;
     for (auto& e : fs::directory_iterator(DENTIST_FUZZ_CASES)) {
@@ -130,8 +140,8 @@ TEST(ContentFuzzTest, EveryKeptRegressionCaseIsReportedWithoutACrash) {
 
 // A mutation loop over whatever content is shipped (the project, scenes, prefabs, sounds, animations), for a
 // fixed time (DENTIST_FUZZ_SECONDS, 30 by default): every mutant is reported with a message or
-// runs in the game.
-TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrRunNeverCrash) {
+// the bot finishes a treatment on it.
+TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrFinishedByTheBot) {
     ContentCopy content;
     std::mt19937 random(static_cast<unsigned>(std::atoi(std::getenv("DENTIST_FUZZ_SEED") ? std::getenv("DENTIST_FUZZ_SEED") : "1")));
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(FuzzSeconds());
@@ -147,6 +157,7 @@ TEST(ContentFuzzTest, MutantsOfTheShippedContentAreReportedOrRunNeverCrash) {
         kinds.insert(problem.substr(problem.rfind(": ") + 2, 40));
     }
     std::cout << mutants << " mutants over " << content.files().size() << " files: " << reported << " reported by the checker ("
-              << kinds.size() << " kinds of message), " << content.gamesRun() << " passed and ran in the game\n";
+              << kinds.size() << " kinds of message), " << content.gamesRun() << " passed, " << content.finished
+              << " of them finished by the bot\n";
     EXPECT_GT(mutants, 0);
 }

@@ -16,6 +16,7 @@
 #include "game/frame/LaunchOptions.h"
 #include "tests/resilience/WriteBytes.h"
 #include "tools/GameRules.h"
+#include "tools/TouchRules.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -91,7 +92,7 @@ FuzzContent::Outcome FuzzContent::Try(const std::string& file, const std::string
     engine::Resources::Get().Clear();
     Outcome outcome;
     std::vector<std::string> errors = Check(file);
-    if (errors.empty()) outcome.gameExit = RunGame(file, seed);
+    if (errors.empty()) outcome.gameExit = RunGame(file, seed, outcome.finished);
     else outcome.problem = errors.front();
     Write(root_ / file, original);
     engine::Resources::Get().Clear();
@@ -126,24 +127,30 @@ std::vector<std::string> FuzzContent::Check(const std::string& file) {
         }
     }
     if (errors.empty()) tools::CheckGameRules(world, errors);
+    if (errors.empty()) tools::CheckTouchRules(world, errors);
     world.Step(0);
     return errors;
 }
 
 // The patient a mutated patient prefab belongs to, any patient otherwise.
-int FuzzContent::RunGame(const std::string& file, int seed) {
+int FuzzContent::RunGame(const std::string& file, int seed, bool& finished) {
     auto patient = std::find(patients_.begin(), patients_.end(), file);
     engine::AppOptions options;
     options.headless = true;
     options.seed = static_cast<uint64_t>(seed);
     options.seedGiven = true;
-    options.frames = 300;
+    // The bot quits once its treatment is done, or after a minute without progress; a run this
+    // long is stuck in another way.
+    options.frames = 60 * 60 * 15;
     options.dataDir = root_ / "data";
     options.contentDir = root_;
     LaunchOptions::Get().autoplay = true;
     LaunchOptions::Get().patient = patient != patients_.end() ? static_cast<int>(patient - patients_.begin()) : seed % 5;
     int code = engine::Application::Run(options);
     LaunchOptions::Get() = {};
+    std::string save;
+    engine::ReadTextFile(root_ / "data" / "settings.json", save);
+    finished = json::parse(save, nullptr, false).value("FinishTimeCount", 0) > 0;
     fs::remove_all(root_ / "data");
     ++gamesRun_;
     return code;

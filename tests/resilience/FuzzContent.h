@@ -6,12 +6,14 @@
 #include <vector>
 
 // Each mutant is read from the copy by the loaders the game and the checker use, checked as
-// `--check-content` checks it, and, when it passes, played by the bot for five seconds.
+// `--check-content` checks it, and, when it passes, played by the bot through a whole treatment:
+// what the checker passes, a child can finish.
 class FuzzContent {
 public:
     struct Outcome {
-        std::string problem;  // the first one the checker found; empty when it passed
-        int gameExit = 0;     // of the game run when it passed: 0 unless the game failed to run it
+        std::string problem;    // the first one the checker found; empty when it passed
+        int gameExit = 0;       // of the game run when it passed: 0 unless the game failed to run it
+        bool finished = false;  // the bot finished the treatment in that run
     };
 
     explicit FuzzContent(const std::filesystem::path& shipped);
@@ -35,7 +37,8 @@ public:
 
 private:
     std::vector<std::string> Check(const std::string& file);
-    int RunGame(const std::string& file, int seed);
+    // The game's exit code; `finished` when the bot got through its treatment.
+    int RunGame(const std::string& file, int seed, bool& finished);
 
     std::filesystem::path shipped_, root_;
     std::string error_;

@@ -16,6 +16,11 @@ DEFINE_COMPONENT(BrokenTooth) {
     t.Field("_brokenLayer", &BrokenTooth::_brokenLayer);
 }
 
+std::string BrokenTooth::ContentFault() const {
+    if (!_brokenLayer) return "no _brokenLayer, the layer the grinder thins away";
+    return KindFault(Configs::TOOTH_TYPE::BROKEN);
+}
+
 void BrokenTooth::SetCream(Cream* cream) { _creamTooth = cream; }
 
 void BrokenTooth::Start() {

@@ -10,6 +10,7 @@ class GrindingMachine;
 class BrokenTooth final : public ToothController {
     COMPONENT_TYPE(BrokenTooth)
 public:
+    std::string ContentFault() const override;
     bool _isDone = false;
     bool _isHasCream = false;
     engine::Ref<engine::Transform> _cream;

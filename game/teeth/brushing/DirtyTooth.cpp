@@ -10,6 +10,11 @@ DEFINE_COMPONENT(DirtyTooth) {
     t.Field("_dirty", &DirtyTooth::_dirty);
 }
 
+std::string DirtyTooth::ContentFault() const {
+    if (!_dirty) return "no _dirty, the layer the brush thins away";
+    return KindFault(Configs::TOOTH_TYPE::DIRTY);
+}
+
 void DirtyTooth::GetBrushTooth() {
     // A brush still ticking after it slid onto a clean tooth leaves it be: a tooth is cleaned once.
     if (_isDone) return;

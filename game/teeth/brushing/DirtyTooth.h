@@ -7,6 +7,7 @@ class ToothBrush;
 class DirtyTooth final : public ToothController {
     COMPONENT_TYPE(DirtyTooth)
 public:
+    std::string ContentFault() const override;
     engine::Ref<engine::SpriteRenderer> _dirty;
     bool _isDone = false;
     engine::Ref<ToothBrush> _toothBrush;

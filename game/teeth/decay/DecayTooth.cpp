@@ -13,6 +13,10 @@ DEFINE_COMPONENT(DecayTooth) {
     t.Field("_listLayer", &DecayTooth::_listLayer);
 }
 
+std::string DecayTooth::ContentFault() const {
+    return KindFault(Configs::TOOTH_TYPE::DECAY);
+}
+
 // The scene shows the decay look from the start.
 void DecayTooth::Start() { _state = STATE::DECAY; }
 

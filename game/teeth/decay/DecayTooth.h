@@ -11,6 +11,7 @@ class UVLight;
 class DecayTooth final : public ToothController {
     COMPONENT_TYPE(DecayTooth)
 public:
+    std::string ContentFault() const override;
     // One look per state, indexed by DECAY_TOOTH_STATE: the filling, the hole, the decay.
     std::vector<engine::Ref<engine::GameObject>> _listLayer;
     bool _isDone = false;

@@ -15,6 +15,10 @@ DEFINE_COMPONENT(BadTooth) {
     t.Field("_pulledSprite", &BadTooth::_pulledSprite);
 }
 
+std::string BadTooth::ContentFault() const {
+    return KindFault(Configs::TOOTH_TYPE::BAD);
+}
+
 void BadTooth::FlyToTrashTray() {
     _isDone = true;
     if (auto* area = GetComponent<engine::CircleCollider2D>()) area->SetEnabled(false);

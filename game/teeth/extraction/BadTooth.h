@@ -8,6 +8,7 @@ class Pliers;
 class BadTooth final : public ToothController {
     COMPONENT_TYPE(BadTooth)
 public:
+    std::string ContentFault() const override;
     bool _isDone = false;
     engine::Ref<Pliers> _pliers;
     // The tooth with its roots, shown once it is out of the gum (optional).

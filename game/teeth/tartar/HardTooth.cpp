@@ -10,6 +10,11 @@ DEFINE_COMPONENT(HardTooth) {
     t.Field("_hard", &HardTooth::_hard);
 }
 
+std::string HardTooth::ContentFault() const {
+    if (!_hard) return "no _hard, the layer the scraper thins away";
+    return KindFault(Configs::TOOTH_TYPE::HARD);
+}
+
 void HardTooth::GetFixTooth() {
     // A scraper still ticking after it slid onto a clean tooth leaves it be: a tooth is cleaned once.
     if (_isDone) return;

@@ -7,6 +7,7 @@ class Tartar;
 class HardTooth final : public ToothController {
     COMPONENT_TYPE(HardTooth)
 public:
+    std::string ContentFault() const override;
     engine::Ref<engine::SpriteRenderer> _hard;
     bool _isDone = false;
     engine::Ref<Tartar> _tartar;

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string file = input.substr(0, newline);
     if (!std::binary_search(content->files().begin(), content->files().end(), file)) return 0;
     FuzzContent::Outcome outcome = content->Try(file, input.substr(newline + 1), tries++);
-    if (outcome.gameExit != 0) {
-        std::fprintf(stderr, "the checker passed %s but the game exited with %d\n", file.c_str(), outcome.gameExit);
+    if (outcome.problem.empty() && (outcome.gameExit != 0 || !outcome.finished)) {
+        std::fprintf(stderr, "the checker passed %s but the bot did not finish (exit %d)\n", file.c_str(), outcome.gameExit);
         std::abort();
     }
     return 0;
