@@ -31,6 +31,7 @@ std::string Shapes(const Touchable& t) {
         text += (text.empty() ? "" : " + ") + (s.isCircle ? "circle (" + Px(s.x) + ", " + Px(s.y) + ") r " + Px(s.radius) + " px" : Box(s.box));
     return text.empty() ? "-" : text;
 }
+}  // namespace
 
 void CheckInstrument(const InstrumentLook& look, std::vector<std::string>& errors) {
     const Touchable& t = look.measured;
@@ -72,7 +73,6 @@ void CheckScreen(const TouchScreen& screen, std::vector<std::string>& errors) {
         }
     }
 }
-}  // namespace
 
 void CheckTouchRules(engine::World& world, std::vector<std::string>& errors) {
     for (const InstrumentLook& look : TouchLayout::Instruments(world, errors)) CheckInstrument(look, errors);

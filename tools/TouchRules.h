@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/TouchLayout.h"
+
 namespace engine {
 class World;
 }
@@ -16,6 +18,9 @@ namespace tools {
 
 // Appends one message per broken rule: the file, the path inside it, what was measured, the rule.
 void CheckTouchRules(engine::World& world, std::vector<std::string>& errors);
+// The same rules on one instrument alone and on one screen, however they were measured.
+void CheckInstrument(const InstrumentLook& look, std::vector<std::string>& errors);
+void CheckScreen(const TouchScreen& screen, std::vector<std::string>& errors);
 // Each touchable thing per screen with its drawn box, its touch box and its nearest neighbour's gap.
 void PrintTouchReport(engine::World& world, std::ostream& out);
 

@@ -50,6 +50,7 @@ void LocalConsentService::Complete(Completion done, std::optional<std::string> e
 }
 
 void LocalConsentService::RequestConsentInfoUpdate(const RequestParameters& parameters, Completion done) {
+    spdlog::info("Consent information requested: tag for under age of consent {}", parameters.tagForUnderAgeOfConsent);
     if (parameters.debugSettings && parameters.debugSettings->geography == DebugGeography::EEA) config_.needsConsent = true;
     if (parameters.debugSettings && parameters.debugSettings->geography == DebugGeography::NotEEA) config_.needsConsent = false;
     if (config_.updateFails) {

@@ -147,6 +147,40 @@ TEST_F(RoutineTest, DelayedCallsRunByNameAndSurviveDeactivationButNotDestruction
     EXPECT_TRUE(Recorder::Log().empty());
 }
 
+// Calls due in the same frame run in the order they were asked for, whoever asked; none runs early.
+TEST_F(RoutineTest, DelayedCallsDueInOneFrameRunInTheOrderScheduledAndNoneRunsEarly) {
+    // The delayed calls among everything the recorders logged since the last look.
+    auto pings = [] {
+        std::vector<std::string> calls;
+        for (const std::string& line : Recorder::Log())
+            if (line.ends_with(".Ping")) calls.push_back(line);
+        Recorder::Log().clear();
+        return calls;
+    };
+    Recorder::Log().clear();
+    auto* second = world.CreateGameObject("b")->AddComponent<Recorder>();
+    auto* third = world.CreateGameObject("c")->AddComponent<Recorder>();
+    second->tagName = "b";
+    third->tagName = "c";
+    owner->tagName = "a";
+    second->Invoke("Ping", 0.1f);
+    owner->Invoke("Ping", 0.1f);
+    third->Invoke("Ping", 0.1f);
+    Steps(5);  // 0.083 s
+    EXPECT_TRUE(pings().empty());
+    Steps(2);  // 0.117 s
+    EXPECT_EQ(pings(), (std::vector<std::string>{"b.Ping", "a.Ping", "c.Ping"}));
+
+    Recorder::Log().clear();
+    owner->Invoke("Ping", 0.25f);
+    Steps(12);  // 0.2 s
+    EXPECT_TRUE(pings().empty()) << "ran at 0.2 s";
+    Steps(2);  // 0.233 s
+    EXPECT_TRUE(pings().empty()) << "ran at 0.233 s";
+    Steps(2);  // 0.267 s
+    EXPECT_EQ(pings(), (std::vector<std::string>{"a.Ping"}));
+}
+
 TEST_F(RoutineTest, UnknownDelayedCallIsIgnored) {
     owner->Invoke("NoSuchMethod", 0.1f);
     EXPECT_FALSE(owner->IsInvoking("NoSuchMethod"));

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "tools/TouchRules.h"
 
 namespace fs = std::filesystem;
 
@@ -29,6 +30,38 @@ Json& Component(Json& node, const std::string& type) {
     for (Json& c : node["components"])
         if (c["type"] == type) return c;
     throw std::runtime_error("no " + type);
+}
+
+tools::TouchBox Box(float left, float top, float width, float height) { return {left, top, left + width, top + height}; }
+
+// A button a child uses, or an instrument, touched in the box `touch`, drawn at `drawn`.
+tools::Touchable Thing(const char* path, tools::TouchBox touch, bool instrument = false, tools::TouchBox drawn = {}) {
+    return {"made-up.json", path, instrument, instrument, drawn, touch, {{touch}}};
+}
+
+std::vector<std::string> OnScreen(std::vector<tools::Touchable> things, bool forGrownUps = false) {
+    std::vector<std::string> errors;
+    tools::CheckScreen({"made-up screen", forGrownUps, std::move(things)}, errors);
+    return errors;
+}
+
+// An instrument alone: a 100 x 100 px picture and its touch box of `width` x `height` px around it.
+std::vector<std::string> Instrument(float width, float height, float shiftLeft = 0) {
+    std::vector<std::string> errors;
+    tools::TouchBox drawn = Box(500, 900, 100, 100);
+    tools::TouchBox touch = Box(550 - width / 2 + shiftLeft, 950 - height / 2, width, height);
+    tools::CheckInstrument({"made-up.json", "", Thing("(top)", touch, true, drawn)}, errors);
+    return errors;
+}
+
+// The same picture touched by a circle of `radius` px round its centre.
+std::vector<std::string> RoundInstrument(float radius) {
+    std::vector<std::string> errors;
+    tools::TouchBox bounds = Box(550 - radius, 950 - radius, 2 * radius, 2 * radius);
+    tools::Touchable thing = Thing("(top)", bounds, true, Box(500, 900, 100, 100));
+    thing.shapes = {{bounds, true, 550, 950, radius}};
+    tools::CheckInstrument({"made-up.json", "", thing}, errors);
+    return errors;
 }
 
 Json& Child(Json& node, const std::string& name) {
@@ -76,6 +109,54 @@ TEST(TouchAreaCheckTest, TheCheckRefusesTouchAreasTooSmallForAChildNamingTheFile
         EXPECT_EQ(test::RunGame("--check-content --content-dir " + copy.string(), &log), 1) << log;
         for (const std::string& line : c.says) EXPECT_NE(log.find(line), std::string::npos) << log;
         fs::remove_all(copy);
+    }
+}
+
+// Each limit on made-up boxes, just inside (taken) and just outside (refused).
+TEST(TouchAreaCheckTest, EachLimitTakesTheBoxJustInsideAndRefusesTheOneJustOutside) {
+    struct Limit {
+        const char* what;
+        std::vector<std::string> errors;
+        const char* refusal;  // null: taken
+    };
+    const char* kGrowth = "at least 1.5 times its picture in each direction";
+    const char* kSide = "at least 150 px in its smaller side";
+    const char* kGap = "at least 40 px apart";
+    const Limit limits[] = {
+        {"an instrument 1.5 times its picture", Instrument(150, 150), nullptr},
+        {"an instrument 1.49 times as wide", Instrument(149, 150), kGrowth},
+        {"an instrument 1.49 times as high", Instrument(150, 149), kGrowth},
+        {"a touch circle 1.5 times its picture across", RoundInstrument(75), nullptr},
+        {"a touch circle 1.49 times its picture across", RoundInstrument(74.5f), kGrowth},
+        {"a touch area over all of the picture", Instrument(200, 200, 49), nullptr},
+        {"a touch area leaving a pixel of it out", Instrument(200, 200, 51), "covers all of its picture"},
+        {"a button 150 px in its smaller side", OnScreen({Thing("Button", Box(100, 900, 150, 300))}), nullptr},
+        {"a button 149 px high", OnScreen({Thing("Button", Box(100, 900, 300, 149))}), kSide},
+        {"a button 149 px wide", OnScreen({Thing("Button", Box(100, 900, 149, 300))}), kSide},
+        {"buttons 40 px apart", OnScreen({Thing("A", Box(100, 900, 200, 200)), Thing("B", Box(340, 900, 200, 200))}), nullptr},
+        {"buttons 39 px apart", OnScreen({Thing("A", Box(100, 900, 200, 200)), Thing("B", Box(339, 900, 200, 200))}), kGap},
+        {"buttons 41 px apart on the diagonal",
+         OnScreen({Thing("A", Box(100, 900, 200, 200)), Thing("B", Box(329, 1129, 200, 200))}), nullptr},
+        {"buttons 39.6 px apart on the diagonal",
+         OnScreen({Thing("A", Box(100, 900, 200, 200)), Thing("B", Box(328, 1128, 200, 200))}), kGap},
+        {"a button from y = 58 px", OnScreen({Thing("Button", Box(100, 58, 200, 200))}), nullptr},
+        {"a button from y = 57 px", OnScreen({Thing("Button", Box(100, 57, 200, 200))}), "top 3 % of the screen"},
+        {"a button down to y = 1824 px", OnScreen({Thing("Button", Box(100, 1624, 200, 200))}), nullptr},
+        {"a button down to y = 1825 px", OnScreen({Thing("Button", Box(100, 1625, 200, 200))}), "bottom 5 % of the screen"},
+        {"a grown-up's small keys at the edge, close together",
+         OnScreen({Thing("Key1", Box(100, 10, 100, 100)), Thing("Key2", Box(210, 10, 100, 100))}, true), nullptr},
+    };
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.what);
+        std::string all;
+        for (const std::string& e : l.errors) all += e + "\n";
+        if (!l.refusal) {
+            EXPECT_TRUE(l.errors.empty()) << all;
+            continue;
+        }
+        ASSERT_EQ(l.errors.size(), 1u) << all;
+        EXPECT_NE(l.errors[0].find(l.refusal), std::string::npos) << all;
+        EXPECT_EQ(l.errors[0].rfind("made-up.json: ", 0), 0u) << all;
     }
 }
 

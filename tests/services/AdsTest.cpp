@@ -56,6 +56,31 @@ TEST_F(AdsTest, AnInterstitialIsEligibleOnlyOnceTheIntervalHasPassedSinceTheLast
     }
 }
 
+// The card's delays as a parent feels them, in real seconds from the card's first frame.
+TEST_F(AdsTest, AnInterstitialClosesFromThreeSecondsAndARewardedAdPaysAtFive) {
+    Start();
+    SetInterval(0);
+    ASSERT_TRUE(Request());
+    ASSERT_NE(Card(), nullptr);
+    RealSeconds(2.9);
+    EXPECT_FALSE(Card()->closable());
+    EXPECT_FALSE(Card()->transform().Find("Close")->gameObject().activeSelf());
+    RealSeconds(0.1);
+    EXPECT_TRUE(Card()->closable());
+    EXPECT_TRUE(Card()->transform().Find("Close")->gameObject().activeSelf());
+    CloseCard();
+    ASSERT_TRUE(StepUntil([&] { return !wrapper->_isShowingAds && wrapper->MAX_RewardedAdLoaded; }));
+
+    int granted = 0;
+    policy->ShowReward([&](bool ok) { granted += ok; });
+    ASSERT_NE(Card(), nullptr);
+    RealSeconds(4.9);
+    EXPECT_FALSE(Card()->rewardGranted());
+    RealSeconds(0.1);
+    EXPECT_TRUE(Card()->rewardGranted());
+    ASSERT_TRUE(StepUntil([&] { return granted == 1; }));
+}
+
 TEST_F(AdsTest, FailedLoadsRetryAfterTwoFourAndEightSecondsAndASuccessResetsTheCount) {
     config.loadFailures = 3;
     Start(false);

@@ -42,6 +42,12 @@ struct ConsentTest : ServiceFixture {
         return consent;
     }
     sdk::ConsentCard* Card() const { return world->FindObjectOfType<sdk::ConsentCard>(); }
+    // Starts the ad service as the game does once consent is settled; it logs the flags it hears.
+    void StartAds() const {
+        ApplovinManager::serviceFactory = [](engine::World& w) { return std::make_unique<sdk::LocalAdService>(w, sdk::LocalAdService::Config{}); };
+        world->CreateGameObject("Ads")->AddComponent<ApplovinManager>()->InitializeAppLovin();
+        ApplovinManager::serviceFactory = {};
+    }
     void Tap(const std::string& path) const {
         engine::Transform* t = Card()->transform().Find(path);
         ASSERT_TRUE(t && t->gameObject().activeInHierarchy()) << path;
@@ -80,6 +86,11 @@ TEST_F(ConsentTest, AGrownUpAnswersBehindASumAndTheAnswerIsKeptForLaterStarts) {
         ASSERT_TRUE(StepUntil([&] { return !world->System<engine::GamePause>().paused(); }));
         EXPECT_EQ(adsStarted, row.adsStart);
         EXPECT_EQ(consent->HasUserConsent(), row.agrees);
+        // What the services heard: the player may be a child, and the grown-up's answer.
+        EXPECT_EQ(log.Count("Consent information requested: tag for under age of consent true"), 1u) << log.Dump();
+        StartAds();
+        EXPECT_TRUE(log.Contains(std::string("user consent ") + (row.agrees ? "true" : "false") +
+                                 ", age-restricted user true, do not sell false")) << log.Dump();
 
         // The next start asks nothing and decides the same at once.
         world->Destroy(&consent->gameObject());
@@ -137,10 +148,9 @@ TEST_F(ConsentTest, WithoutAFormOrWithAFailedUpdateTheAdsStartAndAFailureMakesTh
         EXPECT_EQ(consent->HasUserConsent(), !failed) << "no form needed: the kept answer holds";
 
         // The ad service hears the consent as given, and that the player may be a child.
-        ApplovinManager::serviceFactory = [](engine::World& w) { return std::make_unique<sdk::LocalAdService>(w, sdk::LocalAdService::Config{}); };
-        world->CreateGameObject("Ads")->AddComponent<ApplovinManager>()->InitializeAppLovin();
-        ApplovinManager::serviceFactory = {};
-        EXPECT_TRUE(log.Contains(std::string("user consent ") + (failed ? "false" : "true") + ", age-restricted user true")) << log.Dump();
+        StartAds();
+        EXPECT_TRUE(log.Contains(std::string("user consent ") + (failed ? "false" : "true") + ", age-restricted user true, do not sell false"))
+            << log.Dump();
     }
 }
 
