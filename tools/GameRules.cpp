@@ -17,6 +17,7 @@
 #include "game/frame/DataCenter.h"
 #include "game/frame/GameManager.h"
 #include "game/mouth/antiseptic/Cotton.h"
+#include "game/mouth/surgery/Knife.h"
 #include "game/screens/CharacterUI.h"
 #include "game/screens/UIManager.h"
 #include "game/teeth/InstrumentSensor.h"
@@ -176,6 +177,19 @@ void CheckTargetTags(const engine::GameObject& top, const std::string& file, std
             }
 }
 
+// Each tooth as its kind needs it, and each implant with a socket of its own.
+void CheckTeeth(const engine::GameObject& top, const std::string& file, std::vector<std::string>& errors) {
+    auto at = [&](const engine::Component& c) { return file + ": " + PathBelow(top.transform(), c.transform()); };
+    for (ToothController* tooth : top.GetComponentsInChildren<ToothController>(true))
+        if (std::string fault = tooth->ContentFault(); !fault.empty()) errors.push_back(at(*tooth) + ": " + fault);
+    std::map<int, int> sockets, implants;
+    for (ToothHolePoint* hole : top.GetComponentsInChildren<ToothHolePoint>(true)) ++sockets[hole->GetIndex()];
+    for (CeramicTooth* implant : top.GetComponentsInChildren<CeramicTooth>(true))
+        if (++implants[implant->GetIndex()] > sockets[implant->GetIndex()])
+            errors.push_back(at(*implant) + ": CeramicTooth._toothIndex: " + std::to_string(implant->GetIndex()) +
+                             (sockets[implant->GetIndex()] ? " is another implant's socket too" : " names no ToothHolePoint of the patient"));
+}
+
 void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vector<std::string>& errors) {
     engine::ContentLoader::CheckPrefab(world, prefab.path, errors, [&](const std::vector<engine::GameObject*>& roots) {
         engine::GameObject& top = *roots.front();
@@ -186,23 +200,14 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
         }
         auto at = [&](const engine::Component& c) { return prefab.file + ": " + PathBelow(top.transform(), c.transform()); };
         CheckTargetTags(top, prefab.file, errors);
-        std::vector<ToothController*> teeth = top.GetComponentsInChildren<ToothController>(true);
-        for (ToothController* tooth : teeth)
-            if (std::string fault = tooth->ContentFault(); !fault.empty()) errors.push_back(at(*tooth) + ": " + fault);
-        // Each implant has a socket of its own.
-        std::map<int, int> sockets;
-        for (ToothHolePoint* hole : top.GetComponentsInChildren<ToothHolePoint>(true)) ++sockets[hole->GetIndex()];
-        std::map<int, int> implants;
-        for (CeramicTooth* implant : top.GetComponentsInChildren<CeramicTooth>(true))
-            if (++implants[implant->GetIndex()] > sockets[implant->GetIndex()])
-                errors.push_back(at(*implant) + ": CeramicTooth._toothIndex: " + std::to_string(implant->GetIndex()) +
-                                 (sockets[implant->GetIndex()] ? " is another implant's socket too" : " names no ToothHolePoint of the patient"));
-        // Whether the patient holds something an instrument of `kind` can work on.
-        auto hasTarget = [&](InstrumentKind kind) {
+        CheckTeeth(top, prefab.file, errors);
+        // Whether the patient holds something an instrument of `kind` can work on (named `name`
+        // when the instrument tells its targets apart by their names).
+        auto hasTarget = [&](InstrumentKind kind, const char* name) {
             Target target = TargetOf(kind);
             for (engine::Transform* t : top.GetComponentsInChildren<engine::Transform>(true)) {
                 engine::GameObject& obj = t->gameObject();
-                if (!obj.CompareTag(target.tag) || !HasCollider(obj)) continue;
+                if (!obj.CompareTag(target.tag) || !HasCollider(obj) || (name && obj.name != name)) continue;
                 auto* tooth = obj.GetComponent<ToothController>();
                 if (!target.tooth || (tooth && tooth->ToothType() == *target.tooth && tooth->ContentFault().empty())) return true;
             }
@@ -225,12 +230,17 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
                     continue;
                 }
                 CheckSensor(*instrument, at(*instrument), errors);
-                if (!hasTarget(instrument->Type())) {
+                if (!hasTarget(instrument->Type(), nullptr)) {
                     Target target = TargetOf(instrument->Type());
                     errors.push_back(at(*instrument) + ": a " + Name(instrument->Type()) + " works on " +
                                      (target.tooth ? "a " + Name(*target.tooth) + " tooth" : "something") + " tagged \"" +
                                      target.tag + "\" with a collider, and the patient has none");
                 }
+                if (instrument->Type() == InstrumentKind::KNIFE)
+                    for (const char* mark : {Knife::kStartMark, Knife::kEndMark})
+                        if (!hasTarget(InstrumentKind::KNIFE, mark))
+                            errors.push_back(at(*instrument) + ": the KNIFE cuts from " + Knife::kStartMark + " to " + Knife::kEndMark +
+                                             ", and the patient has no " + mark + " tagged \"IncisionSensor\" with a collider");
             }
         }
     });
@@ -244,6 +254,7 @@ void CheckListPerMember(const std::vector<T>& list, const std::string& at, std::
         errors.push_back(at + ": lists " + std::to_string(list.size()) + ", the game reads " + std::to_string(kMembers) + " (one per " +
                          Name(static_cast<E>(0)) + " to " + Name(static_cast<E>(kMembers - 1)) + ")");
 }
+
 // The home card shows each patient: its figure, the place of its tooth bubble and the bubble's tint.
 void CheckCards(engine::World& world, const engine::Prefab& card, const std::vector<const engine::Prefab*>& patients,
                 std::vector<std::string>& errors) {

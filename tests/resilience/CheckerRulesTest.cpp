@@ -47,6 +47,9 @@ TEST(CheckerRulesTest, EachRuleRefusesContentThatCannotBeFinishedNamingTheFileAn
         {"prefabs/Patients/Green.json", [](json& j) { j[Ptr("/children/7")].erase("prefab"); },
          "prefabs/Patients/Green.json: Steps/XRayStage/XRay: a XRAY works on something tagged \"RightMachinePos\" with a collider, "
          "and the patient has none"},
+        {"prefabs/Patients/Yellow.json", [](json& j) { j[Ptr("/children/9/children")].erase(5); },
+         "prefabs/Patients/Yellow.json: Steps/SurgeryStage/Knife: the KNIFE cuts from IncisionSensor0 to IncisionSensor1, and the "
+         "patient has no IncisionSensor1"},
         {"prefabs/Patients/Pink.json", [](json& j) { j[Ptr("/children/12/children/2/children/1/overrides//CeramicTooth/_toothIndex")] = 0; },
          "prefabs/Patients/Pink.json: Steps/ImplantStage/CeramicTooth: CeramicTooth._toothIndex: 0 is another implant's socket too"},
         {"prefabs/Patients/Blue.json", [](json& j) { j[Ptr("/components/2/_listBigStep")] = json::array(); },

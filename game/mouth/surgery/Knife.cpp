@@ -14,11 +14,6 @@ DEFINE_COMPONENT(Knife) {
     t.Field("_target", &Knife::_target);
 }
 
-namespace {
-constexpr const char* kStartMark = "IncisionSensor0";
-constexpr const char* kEndMark = "IncisionSensor1";
-}  // namespace
-
 void Knife::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     // A stroke counts when the blade leaves a mark, so it has gone across it.
     if (isGet || !obj->CompareTag("IncisionSensor")) return;

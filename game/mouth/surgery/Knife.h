@@ -13,6 +13,9 @@ public:
     engine::Ref<ToothSurgery> _toothSurgery;
     bool _isDone = false;
     engine::Ref<engine::Transform> _target;
+    // The two marks of the cut, by their objects' names: each stroke runs from the start to the end.
+    static constexpr const char* kStartMark = "IncisionSensor0";
+    static constexpr const char* kEndMark = "IncisionSensor1";
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
