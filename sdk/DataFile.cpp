@@ -52,17 +52,4 @@ bool DataFile::Write(const std::filesystem::path& file, const nlohmann::json& ob
     return true;
 }
 
-bool DataFile::OpenToAppend(std::ofstream& out, const std::filesystem::path& file, const char* what) {
-    std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    // Opening a FIFO to append would wait for a reader for ever.
-    if (std::string kind = engine::SpecialFileKind(file); !kind.empty()) {
-        spdlog::error("{} are not kept: {} is {}", what, file.string(), kind);
-        return false;
-    }
-    out.open(file, std::ios::app);
-    if (!out) spdlog::error("{} cannot be written to {}", what, file.string());
-    return static_cast<bool>(out);
-}
-
 }  // namespace sdk

@@ -1,6 +1,6 @@
 #pragma once
 // A small JSON object in the player's data folder: a stand-in's settings (ads_config.json,
-// consent_config.json) or an answer it keeps (consent.json); and the event logs kept beside them.
+// consent_config.json) or an answer it keeps (consent.json).
 #include <filesystem>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
@@ -16,9 +16,6 @@ public:
     // Writes `object` through a new file renamed over the old one; false, with a log line, when
     // it cannot.
     static bool Write(const std::filesystem::path& file, const nlohmann::json& object);
-    // Opens an event log (`what`, e.g. "Analytics events") to add lines at its end, making its
-    // folder; false, with a log line, when it cannot or when a FIFO or a device stands there.
-    static bool OpenToAppend(std::ofstream& out, const std::filesystem::path& file, const char* what);
 };
 
 }  // namespace sdk

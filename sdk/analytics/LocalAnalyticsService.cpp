@@ -30,10 +30,11 @@ std::string CheckValues(const nlohmann::json& values) {
 }  // namespace
 
 LocalAnalyticsService::LocalAnalyticsService(MainThreadQueue& queue, Settings settings)
-    : settings_(std::move(settings)), active_(ShippedValues()), worker_(queue) {
-    // Without a data folder (a bare world in a test) there is nowhere to keep events.
-    if (!settings_.dataDir.empty()) DataFile::OpenToAppend(events_, settings_.dataDir / kEventFile, "Analytics events");
-}
+    : settings_(std::move(settings)),
+      // Without a data folder (a bare world in a test) there is nowhere to keep events.
+      events_(settings_.dataDir.empty() ? std::filesystem::path() : settings_.dataDir / kEventFile, "Analytics events"),
+      active_(ShippedValues()),
+      worker_(queue) {}
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     worker_.Run(settings_.delay, [status = settings_.dependencyStatus, done = std::move(done)] {
@@ -51,7 +52,7 @@ void LocalAnalyticsService::LogEvent(std::string_view name, const std::vector<Pa
     for (const Parameter& p : parameters) std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     nlohmann::ordered_json line{{"name", name}, {"params", params}};
     if (settings_.clock) line["t"] = std::round(settings_.clock() * 1000) / 1000;  // to the millisecond
-    if (events_.is_open()) events_ << line.dump() << '\n' << std::flush;
+    events_.Append(line.dump());
 }
 
 void LocalAnalyticsService::SetSessionTimeoutDuration(std::chrono::seconds timeout) {

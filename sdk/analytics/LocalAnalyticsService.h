@@ -6,11 +6,11 @@
 // after a short delay, like a network call.
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "sdk/BackgroundWorker.h"
+#include "sdk/EventLog.h"
 #include "sdk/MainThreadQueue.h"
 #include "sdk/analytics/AnalyticsService.h"
 
@@ -58,7 +58,7 @@ private:
     const nlohmann::json* Find(std::string_view key) const;
 
     Settings settings_;
-    std::ofstream events_;
+    EventLog events_;
     nlohmann::json defaults_ = nlohmann::json::object();
     nlohmann::json fetched_;
     bool fetchedIsNew_ = false;

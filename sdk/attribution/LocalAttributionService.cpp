@@ -3,13 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include "sdk/DataFile.h"
 
 namespace sdk {
 
-LocalAttributionService::LocalAttributionService(const std::filesystem::path& dataDir) {
-    if (!dataDir.empty()) DataFile::OpenToAppend(events_, dataDir / kEventFile, "Attribution events");
-}
+LocalAttributionService::LocalAttributionService(const std::filesystem::path& dataDir)
+    : events_(dataDir.empty() ? std::filesystem::path() : dataDir / kEventFile, "Attribution events") {}
 
 void LocalAttributionService::SetHost(const std::string& prefix, const std::string& hostName) {
     spdlog::debug("Attribution host: '{}' '{}'", prefix, hostName);
@@ -30,7 +28,7 @@ void LocalAttributionService::LogAdRevenue(const std::string& network, Mediation
 }
 
 void LocalAttributionService::Append(const nlohmann::ordered_json& line) {
-    if (events_.is_open()) events_ << line.dump() << '\n' << std::flush;
+    events_.Append(line.dump());
 }
 
 }  // namespace sdk

@@ -4,9 +4,9 @@
 // event, {"name": "ad_revenue", "network": ..., "network_type": ..., "revenue": ..., "currency": ...,
 // "params": {...}} for revenue. Without a data folder nothing is kept.
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json_fwd.hpp>
 
+#include "sdk/EventLog.h"
 #include "sdk/attribution/AttributionService.h"
 
 namespace sdk {
@@ -26,7 +26,7 @@ private:
     // In the order the fields were given.
     void Append(const nlohmann::ordered_json& line);
 
-    std::ofstream events_;
+    EventLog events_;
 };
 
 }  // namespace sdk
