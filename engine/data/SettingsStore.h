@@ -47,6 +47,9 @@ public:
     bool Flush();
     // Why the latest values are not on disk; empty when they are.
     std::string unsavedReason() const;
+    // The latest values cannot be put on disk: saving is off for this run, or the last write failed
+    // (until one succeeds). What a grown-up should be told.
+    bool cannotSave() const { return dirty_ && (!notSaving_.empty() || !lastFailure_.empty()); }
 
 private:
     using Value = std::variant<int, float, std::string>;

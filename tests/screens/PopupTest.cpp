@@ -1,6 +1,11 @@
 // The popups: their guard against taps while they animate (in real time), the settings switches,
 // the rating stars with the grown-up check before the store, and the leave-treatment warning.
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "ScreensWorld.h"
+#include "engine/data/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,6 +97,42 @@ TEST_F(PopupTest, TheSettingsShowAnOffMarkForEachOptionThatIsOff) {
         s->OnClickClose();
         Seconds(0.7);
     }
+}
+
+// A grown-up learns that progress is not kept: a mark on the home screen's settings button, a
+// sentence in the settings saying why; both go by themselves once a write succeeds.
+TEST_F(PopupTest, WhileProgressCannotBeSavedTheHomeShowsAMarkAndTheSettingsSayWhy) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("not_saved_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "data") << "a file where the data folder should be";
+    auto& store = engine::SettingsStore::Get();
+    store.Open(dir / "data" / "settings.json");
+    engine::GameObject* mark = &ButtonAt("Home", "Settings")->transform().Find("NotSaved")->gameObject();
+    Seconds(0.1);
+    EXPECT_FALSE(mark->activeSelf()) << "nothing failed yet";
+
+    UserData::Instance()->AddCoin(10);
+    EXPECT_FALSE(store.Save());
+    Seconds(0.1);
+    EXPECT_TRUE(mark->activeSelf());
+    ui()->ShowSettingPopup();
+    Seconds(0.4);
+    engine::Transform* panel = ui()->settingPopup()->transform().Find("Panel");
+    engine::GameObject& sentence = panel->Find("NotSaved")->gameObject();
+    EXPECT_TRUE(sentence.activeInHierarchy());
+    EXPECT_EQ(sentence.GetComponent<engine::Text>()->text().rfind("Progress is not being saved: could not write " +
+                                                                  (dir / "data" / "settings.json").string(), 0), 0u)
+        << sentence.GetComponent<engine::Text>()->text();
+
+    fs::remove(dir / "data");
+    ASSERT_TRUE(store.Flush());
+    Seconds(0.1);
+    EXPECT_FALSE(sentence.activeSelf());
+    EXPECT_FALSE(mark->activeSelf());
+    store.Reset();
+    fs::remove_all(dir);
 }
 
 TEST_F(PopupTest, EachSwitchFlipsItsOptionAndItsMark) {
