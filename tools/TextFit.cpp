@@ -16,6 +16,7 @@
 #include "sdk/ads/AdCard.h"
 #include "sdk/consent/ConsentCard.h"
 #include "tools/ContentChecker.h"
+#include "tools/TouchLayout.h"
 
 namespace tools {
 
@@ -38,15 +39,6 @@ struct Language {
     std::string name;
     engine::Catalog catalog;
 };
-
-// Where `obj` is below `top`, as the checker's other messages name it.
-std::string PathBelow(const engine::GameObject& top, const engine::GameObject& obj) {
-    if (&obj == &top) return "(top)";
-    std::string path = obj.name;
-    for (const engine::Transform* t = obj.transform().parent(); t && t != &top.transform(); t = t->parent())
-        path = t->gameObject().name + "/" + path;
-    return path;
-}
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -89,7 +81,7 @@ public:
             auto* rt = box->gameObject().GetComponent<engine::RectTransform>();
             if (!rt || !box->translate()) continue;
             engine::Rect rect = rt->rect();
-            std::string place = where + ": " + PathBelow(top, box->gameObject());
+            std::string place = where + ": " + PathBelow(top.transform(), box->transform());
             CheckText(*box, rect, place, box->text(), "");
             for (const CodeText& code : kCodeTexts)
                 if (where == code.where && box->gameObject().name == code.object) CheckText(*box, rect, place, code.english, code.value);
