@@ -46,8 +46,8 @@ void ToothController::DiscardLight() {
 
 std::string ToothController::KindFault(Configs::TOOTH_TYPE kind) const {
     if (_type == kind) return {};
-    auto name = [](Configs::TOOTH_TYPE t) { return std::string(engine::EnumNames<Configs::TOOTH_TYPE>::kNames[static_cast<size_t>(t)]); };
-    return "_type is " + name(_type) + ", but a " + componentType().name + " is treated only as " + name(kind);
+    return "_type is " + std::string(engine::EnumName(_type)) + ", but a " + componentType().name + " is treated only as " +
+           std::string(engine::EnumName(kind));
 }
 
 bool ToothController::ThinOverlay(engine::SpriteRenderer* overlay) {
