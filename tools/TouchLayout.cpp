@@ -28,6 +28,7 @@
 #include "game/screens/UIManager.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/teeth/brushing/ToothBrush.h"
+#include "game/treatment/AspectFactor.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
@@ -95,7 +96,6 @@ std::string PathBelow(const engine::Transform& top, const engine::Transform& obj
 }
 
 namespace {
-constexpr engine::Vec2 kReference = engine::Canvas::kReferenceResolution;
 constexpr int kHomeCards = 3;  // the most the home screen offers at once
 
 template <class T>
@@ -113,14 +113,14 @@ bool SwitchedOn(const engine::Transform& top, const engine::Transform& obj) {
     return true;
 }
 
-// World units to reference pixels through the camera, y down.
-TouchBox FromWorld(const engine::OrthoView& view, engine::Vec2 min, engine::Vec2 max) {
+// World units to screen pixels through the camera, y down.
+TouchBox FromWorld(const engine::OrthoView& view, float screenHeight, engine::Vec2 min, engine::Vec2 max) {
     engine::Vec2 lo = view.WorldToScreen(min), hi = view.WorldToScreen(max);
-    return {lo.x, kReference.y - hi.y, hi.x, kReference.y - lo.y};
+    return {lo.x, screenHeight - hi.y, hi.x, screenHeight - lo.y};
 }
 
-// Canvas space (screen pixels, y up, once the canvas is fitted to the reference) to reference pixels.
-TouchBox FromCanvas(const engine::RectTransform& rt) {
+// Canvas space (screen pixels, y up, once the canvas is fitted to the screen) to screen pixels, y down.
+TouchBox FromCanvas(const engine::RectTransform& rt, float screenHeight) {
     engine::Rect r = rt.rect();
     const engine::Transform& t = rt.transform();
     engine::Vec2 corners[4] = {t.TransformPoint(r.min()), t.TransformPoint(r.max()), t.TransformPoint({r.xMin(), r.yMax()}),
@@ -130,7 +130,7 @@ TouchBox FromCanvas(const engine::RectTransform& rt) {
         lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
         hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
     }
-    return {lo.x, kReference.y - hi.y, hi.x, kReference.y - lo.y};
+    return {lo.x, screenHeight - hi.y, hi.x, screenHeight - lo.y};
 }
 
 // Rect transforms place themselves and grids their cells, parents first, as the first frame would.
@@ -145,14 +145,15 @@ void AddButtons(engine::Transform& top, const std::string& file, const engine::T
     for (engine::Button* button : top.gameObject().GetComponentsInChildren<engine::Button>(true)) {
         auto* rt = button->GetComponent<engine::RectTransform>();
         if (!rt) continue;
-        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, FromCanvas(*rt), FromCanvas(*rt), {{FromCanvas(*rt)}}};
+        TouchBox box = FromCanvas(*rt, screen.shape.height);
+        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, box, box, {{box}}};
         screen.things.push_back(std::move(thing));
     }
 }
 
 // What the pointer pick takes an instrument by: its switched-on colliders on the layer "Instrument"
 // tagged "Instrument" or "Sensor". A round one is a circle round its bounding box's centre.
-std::vector<TouchShape> InstrumentTouchShapes(const engine::OrthoView& view, const InstrumentsController& instrument) {
+std::vector<TouchShape> InstrumentTouchShapes(const engine::OrthoView& view, float screenHeight, const InstrumentsController& instrument) {
     const int layer = engine::ProjectSettings::Get().LayerIndex("Instrument");
     std::vector<TouchShape> shapes;
     for (engine::Collider2D* c : instrument.gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
@@ -161,7 +162,7 @@ std::vector<TouchShape> InstrumentTouchShapes(const engine::OrthoView& view, con
         if (!SwitchedOn(instrument.transform(), obj.transform())) continue;
         engine::Vec2 lo, hi;
         if (!c->WorldBounds(lo, hi)) continue;
-        TouchShape shape{FromWorld(view, lo, hi)};
+        TouchShape shape{FromWorld(view, screenHeight, lo, hi)};
         if (dynamic_cast<const engine::CircleCollider2D*>(c)) {
             shape.isCircle = true;
             shape.x = (shape.box.left + shape.box.right) / 2;
@@ -173,12 +174,13 @@ std::vector<TouchShape> InstrumentTouchShapes(const engine::OrthoView& view, con
     return shapes;
 }
 
-Touchable MeasureInstrument(const engine::OrthoView& view, const InstrumentsController& instrument, std::string file, std::string path) {
-    Touchable thing{std::move(file), std::move(path), true, false, {}, {}, InstrumentTouchShapes(view, instrument)};
+Touchable MeasureInstrument(const engine::OrthoView& view, float screenHeight, const InstrumentsController& instrument, std::string file,
+                            std::string path) {
+    Touchable thing{std::move(file), std::move(path), true, false, {}, {}, InstrumentTouchShapes(view, screenHeight, instrument)};
     engine::Vec2 min, max;
     if (engine::Renderer::PictureBounds(instrument.gameObject(), min, max)) {
         thing.hasPicture = true;
-        thing.drawn = FromWorld(view, min, max);
+        thing.drawn = FromWorld(view, screenHeight, min, max);
     }
     for (size_t i = 0; i < thing.shapes.size(); ++i) {
         const TouchBox& b = thing.shapes[i].box;
@@ -189,26 +191,28 @@ Touchable MeasureInstrument(const engine::OrthoView& view, const InstrumentsCont
     return thing;
 }
 
-// The view of the game scene's main camera on the reference screen.
-engine::OrthoView ReferenceView(const std::vector<engine::GameObject*>& roots) {
+// The view of the game scene's main camera on the screen measured.
+engine::OrthoView SceneView(const std::vector<engine::GameObject*>& roots, const ScreenShape& shape) {
     const engine::Camera* camera = FindFirst<engine::Camera>(roots);
     engine::Vec2 center = camera ? camera->transform().position().xy() : engine::Vec2{};
     float size = camera ? camera->orthographicSize() : engine::OrthoView::kDefaultSize;
-    return engine::OrthoView(center, size, kReference.x, kReference.y);
+    return engine::OrthoView(center, size, shape.width, shape.height);
 }
 
 // Each stage of each patient on the tray as the child meets it: shown, or still hidden for a stage
 // whose machine slides in beside the mouth instead.
 void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneController& scene, const TouchScreen& roomUi,
                        std::vector<TouchScreen>& screens, std::vector<std::string>& errors) {
-    const engine::OrthoView view = ReferenceView(roots);
+    const ScreenShape& shape = roomUi.shape;
+    const engine::OrthoView view = SceneView(roots, shape);
     engine::Transform* trayTransform = scene._tray.get();
     Tray* tray = trayTransform ? trayTransform->gameObject().GetComponent<Tray>() : nullptr;
     DataCenter* data = FindFirst<DataCenter>(roots);
     // Built under the scene's own (not yet woken) parent, so that no game code runs.
     engine::Transform* parent = scene._characterParent.get();
     if (!tray || !data || !parent) return;
-    const engine::Vec3 trayAt = trayTransform->localPosition();
+    const engine::Vec3 trayAt = trayTransform->localPosition(), trayScale = trayTransform->localScale();
+    trayTransform->SetLocalScale(trayScale * Tray::FitScale(AspectFactorOf(static_cast<int>(shape.width), static_cast<int>(shape.height))));
     for (const engine::Prefab* prefab : data->GetCharacter()) {
         if (!prefab) continue;
         engine::GameObject* patient = engine::ContentLoader::Instantiate(*prefab, parent, errors);
@@ -222,7 +226,7 @@ void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneContr
             if (stage->_isHasOtherMachine && !stage->SmallStep.empty() && stage->SmallStep[0] && stage->_otherMachinePoint)
                 stage->SmallStep[0]->transform().SetLocalPosition(stage->_otherMachinePoint->localPosition());
             for (InstrumentsController* instrument : stage->gameObject().GetComponentsInChildren<InstrumentsController>(true))
-                screen.things.push_back(MeasureInstrument(view, *instrument, prefab->file,
+                screen.things.push_back(MeasureInstrument(view, shape.height, *instrument, prefab->file,
                                                           stagePath + "/" + PathBelow(stage->transform(), instrument->transform())));
             scene.gameObject().world().Destroy(&stage->gameObject());
             screens.push_back(std::move(screen));
@@ -230,10 +234,12 @@ void AddTreatmentRooms(const std::vector<engine::GameObject*>& roots, SceneContr
         scene.gameObject().world().Destroy(patient);
     }
     trayTransform->SetLocalPosition(trayAt);
+    trayTransform->SetLocalScale(trayScale);
 }
 
 // A popup prefab opened over the game scene's popup parent; false when the prefab is no popup.
-bool AddPopup(const std::string& path, engine::Transform& parent, std::vector<TouchScreen>& screens, std::vector<std::string>& errors) {
+bool AddPopup(const std::string& path, engine::Transform& parent, const ScreenShape& shape, std::vector<TouchScreen>& screens,
+              std::vector<std::string>& errors) {
     const engine::Prefab* prefab = engine::Resources::Get().Load<engine::Prefab>(path);
     engine::GameObject* obj = prefab ? engine::ContentLoader::Instantiate(*prefab, &parent, errors) : nullptr;
     if (!obj) return false;
@@ -243,7 +249,7 @@ bool AddPopup(const std::string& path, engine::Transform& parent, std::vector<To
         if (auto* shop = obj->GetComponent<ShopPopup>(); shop && shop->_shopItemPrf && shop->_content)
             for (size_t i = 0; i < shop->_thumbnailArr.size(); ++i) engine::ContentLoader::Instantiate(*shop->_shopItemPrf, shop->_content.get(), errors);
         LayOut(obj->transform());
-        TouchScreen screen{"popup " + obj->name, obj->GetComponent<GrownUpCheck>() != nullptr, {}};
+        TouchScreen screen{"popup " + obj->name, shape, obj->GetComponent<GrownUpCheck>() != nullptr, {}};
         AddButtons(obj->transform(), prefab->file, obj->transform(), screen);
         screens.push_back(std::move(screen));
     }
@@ -259,7 +265,12 @@ std::vector<std::string> AllPrefabs() {
 }
 }  // namespace
 
-std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<std::string>& errors) {
+const std::vector<ScreenShape>& TouchLayout::Shapes() {
+    static const std::vector<ScreenShape> shapes{{"9:19.5", 1080, 2340}, {"9:16", 1080, 1920}, {"3:4", 1440, 1920}};
+    return shapes;
+}
+
+std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, const ScreenShape& shape, std::vector<std::string>& errors) {
     std::vector<TouchScreen> screens;
     const auto& scenes = engine::ProjectSettings::Get().scenes;
     if (scenes.size() < 2) return screens;
@@ -268,7 +279,7 @@ std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<
         engine::Canvas* canvas = FindFirst<engine::Canvas>(roots);
         SceneController* scene = FindFirst<SceneController>(roots);
         if (!canvas || !scene) return;
-        canvas->FitTo(kReference);
+        canvas->FitTo({shape.width, shape.height});
         engine::Transform& top = canvas->transform();
         if (engine::Transform* cards = scene->_charUICont.get(); cards && scene->_charUIPrf)
             for (int i = 0; i < kHomeCards; ++i) engine::ContentLoader::Instantiate(*scene->_charUIPrf, cards, errors);
@@ -278,25 +289,25 @@ std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<
         // buttons belong to the treatment room (the back button).
         std::vector<const engine::Transform*> elsewhere;
         if (engine::GameObject* home = scene->_homeUI.get()) {
-            TouchScreen screen{"home", false, {}};
+            TouchScreen screen{"home", shape, false, {}};
             AddButtons(home->transform(), sceneFile, top, screen);
             screens.push_back(std::move(screen));
             elsewhere.push_back(&home->transform());
         }
         if (EndGameUI* reward = scene->_endGameUI.get()) {
-            TouchScreen screen{"reward", false, {}};
+            TouchScreen screen{"reward", shape, false, {}};
             AddButtons(reward->transform(), sceneFile, top, screen);
             screens.push_back(std::move(screen));
             elsewhere.push_back(&reward->transform());
         }
         if (engine::GameObject* pause = scene->_endTaskUI.get()) elsewhere.push_back(&pause->transform());
-        TouchScreen room{"treatment", false, {}};
+        TouchScreen room{"treatment", shape, false, {}};
         for (engine::Transform* child : top.children())
             if (std::find(elsewhere.begin(), elsewhere.end(), child) == elsewhere.end()) AddButtons(*child, sceneFile, top, room);
 
         engine::Transform* popupParent = &top;
         if (UIManager* ui = FindFirst<UIManager>(roots); ui && ui->_popupParent) popupParent = ui->_popupParent.get();
-        for (const std::string& path : AllPrefabs()) AddPopup(path, *popupParent, screens, errors);
+        for (const std::string& path : AllPrefabs()) AddPopup(path, *popupParent, shape, screens, errors);
 
         AddTreatmentRooms(roots, *scene, room, screens, errors);
     });
@@ -305,13 +316,14 @@ std::vector<TouchScreen> TouchLayout::Screens(engine::World& world, std::vector<
 
 std::vector<InstrumentLook> TouchLayout::Instruments(engine::World& world, std::vector<std::string>& errors) {
     std::vector<InstrumentLook> looks;
-    const engine::OrthoView view({0, 0}, engine::OrthoView::kDefaultSize, kReference.x, kReference.y);
+    const engine::Vec2 reference = engine::Canvas::kReferenceResolution;
+    const engine::OrthoView view({0, 0}, engine::OrthoView::kDefaultSize, reference.x, reference.y);
     for (const std::string& path : AllPrefabs()) {
         engine::ContentLoader::CheckPrefab(world, path, errors, [&](const std::vector<engine::GameObject*>& roots) {
             auto* instrument = roots.front()->GetComponent<InstrumentsController>();
             if (!instrument) return;
             const std::string file = engine::Resources::Get().Load<engine::Prefab>(path)->file;
-            looks.push_back({file, "", MeasureInstrument(view, *instrument, file, "(top)")});
+            looks.push_back({file, "", MeasureInstrument(view, reference.y, *instrument, file, "(top)")});
             // A design bought in the shop is drawn by the same renderer, in the same place.
             auto* brush = dynamic_cast<ToothBrush*>(instrument);
             auto* look = instrument->GetComponent<engine::SpriteRenderer>();
@@ -319,7 +331,7 @@ std::vector<InstrumentLook> TouchLayout::Instruments(engine::World& world, std::
             for (size_t i = 0; i < brush->_spriteArr.size(); ++i) {
                 if (!brush->_spriteArr[i]) continue;
                 look->SetSprite(brush->_spriteArr[i]);
-                looks.push_back({file, brush->_spriteArr[i]->name, MeasureInstrument(view, *instrument, file, "(top)")});
+                looks.push_back({file, brush->_spriteArr[i]->name, MeasureInstrument(view, reference.y, *instrument, file, "(top)")});
             }
         });
     }

@@ -1,8 +1,9 @@
 #pragma once
-// Where the things a child taps lie on the 1080 x 1920 reference screen, measured from the content
-// without running the game: the home screen with its cards, each popup, the reward screen, and the
-// treatment room with each stage of each patient on the shown tray. Also each instrument alone, for
-// the size of its touch area against its picture.
+// Where the things a child taps lie on a screen of each shape the game fills (a tall phone, the
+// 1080 x 1920 reference, a tablet), measured from the content without running the game: the home
+// screen with its cards, each popup, the reward screen, and the treatment room with each stage of
+// each patient on the shown tray. Also each instrument alone, for the size of its touch area
+// against its picture.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@ class World;
 
 namespace tools {
 
-// Reference pixels, origin at the top-left corner, y down (as the input replay's lines).
+// A screen the layout is measured on: its shape's name ("9:16") and its size in pixels, 1080 across
+// or 1920 high, so that the canvas shows the reference at its own scale.
+struct ScreenShape {
+    std::string name;
+    float width = 0, height = 0;
+};
+
+// Pixels of the screen measured, origin at the top-left corner, y down (as the input replay's lines).
 struct TouchBox {
     float left = 0, top = 0, right = 0, bottom = 0;
     float width() const { return right - left; }
@@ -47,6 +55,7 @@ struct Touchable {
 
 struct TouchScreen {
     std::string name;
+    ScreenShape shape;
     bool forGrownUps = false;  // a grown-up's check: a child need not hit its keys
     std::vector<Touchable> things;
 };
@@ -63,8 +72,10 @@ std::string PathBelow(const engine::Transform& top, const engine::Transform& obj
 
 class TouchLayout {
 public:
+    // A tall phone (9:19.5), the reference (9:16) and a tablet (3:4).
+    static const std::vector<ScreenShape>& Shapes();
     // Appends loading problems to `errors` (the checker reports those already) and measures what loads.
-    static std::vector<TouchScreen> Screens(engine::World& world, std::vector<std::string>& errors);
+    static std::vector<TouchScreen> Screens(engine::World& world, const ScreenShape& shape, std::vector<std::string>& errors);
     static std::vector<InstrumentLook> Instruments(engine::World& world, std::vector<std::string>& errors);
 };
 

@@ -3,7 +3,8 @@
 // popups and instruments: an instrument's touch area covers its picture and is at least 1.5 times
 // it in each direction, a button is at least 150 px in its smaller side, neighbouring touch areas
 // are at least 40 px apart, and nothing to touch lies in the top 3 % or bottom 5 % of the screen
-// (reference 1080 x 1920). A grown-up's check is left out of the child's rules.
+// (sizes in px of a screen 1080 across or 1920 high), on a tall phone, the reference and a tablet.
+// A grown-up's check is left out of the child's rules.
 #include <ostream>
 #include <string>
 #include <vector>

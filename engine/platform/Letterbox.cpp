@@ -3,14 +3,10 @@
 namespace engine {
 
 Letterbox Letterbox::Fit(int drawableWidth, int drawableHeight) {
-    Letterbox box;
-    if (drawableWidth * kAspectHeight > drawableHeight * kAspectWidth) {
-        box.height = drawableHeight;
-        box.width = drawableHeight * kAspectWidth / kAspectHeight;
-    } else {
-        box.width = drawableWidth;
-        box.height = drawableWidth * kAspectHeight / kAspectWidth;
-    }
+    Letterbox box{0, 0, drawableWidth, drawableHeight};
+    if (drawableWidth * kWidestHeight > drawableHeight * kWidestWidth) box.width = drawableHeight * kWidestWidth / kWidestHeight;
+    else if (drawableWidth * kTallestHeight < drawableHeight * kTallestWidth)
+        box.height = drawableWidth * kTallestHeight / kTallestWidth;
     box.x = (drawableWidth - box.width) / 2;
     box.y = (drawableHeight - box.height) / 2;
     return box;

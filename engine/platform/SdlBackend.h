@@ -1,6 +1,6 @@
 #pragma once
-// The game in a desktop window: 540 x 960 portrait by default (or the size asked for), resizable, high-DPI aware, the play
-// area letter-boxed to 9:16. Mouse and touch are one pointer (SDL turns the first finger into mouse
+// The game in a desktop window: 540 x 960 portrait by default (or the size asked for), resizable,
+// high-DPI aware, the play area filling it from 9:21 to 3:4 (letter-boxed beyond). Mouse and touch are one pointer (SDL turns the first finger into mouse
 // events, so finger events are not read twice); Escape is back. Frames are paced by sleeping to
 // the world's target frame rate (the display's rate when there is none); vSyncCount > 0 turns
 // vertical sync on. A frame that shows the same picture as the last is not drawn again. Vibration

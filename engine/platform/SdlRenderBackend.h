@@ -1,6 +1,6 @@
 #pragma once
 // The drawing backend over SDL_Renderer on its OpenGL driver, drawing into a window (or SDL's
-// offscreen driver). The play area keeps 9:16 portrait inside the window (see Letterbox).
+// offscreen driver). The play area fills the window from 9:21 to 3:4 (see Letterbox).
 // Frames are drawn into a picture of the play area's size that outlives presenting (a window's
 // back buffer does not, on most drivers), so a frame may redraw only what changed; presenting
 // copies it into the window. Where the driver can show a part of the back buffer (see

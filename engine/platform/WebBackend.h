@@ -1,6 +1,6 @@
 #pragma once
-// The game in a browser page: the canvas fills the page and the play area is letter-boxed to 9:16
-// inside it. Mouse and the first finger of a touch are the one pointer (touches are taken before the
+// The game in a browser page: the canvas fills the page and so does the play area from 9:21 to
+// 3:4 (letter-boxed beyond). Mouse and the first finger of a touch are the one pointer (touches are taken before the
 // browser turns them into mouse events, so none is read twice); Escape and the browser's Back are
 // back; the page hidden or shown is focus lost or gained. The browser paces the frames.
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // The drawing backend of the browser build: WebGL2 on the page's canvas, one shader for textured and
-// plain-colour triangles. The play area keeps 9:16 portrait inside the canvas (see Letterbox).
+// plain-colour triangles. The play area fills the canvas from 9:21 to 3:4 (see Letterbox).
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,10 +5,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
+#include "game/treatment/AspectFactor.h"
 
 DEFINE_COMPONENT(Tray) { t.Field("_heightSize", &Tray::_heightSize); }
 
 void Tray::Start() {
+    transform().SetLocalScale(transform().localScale() * FitScale(AspectFactor()));
     _hidePos = HidePos();
     _showPos = ShowPos();
     engine::Vec3 p = transform().localPosition();

@@ -1,5 +1,6 @@
 #pragma once
 // The instrument tray: slides up with a stage's instruments and down again, clearing them.
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,10 @@ class Tray final : public engine::Component {
     COMPONENT_TYPE(Tray)
 public:
     float _heightSize = 5;
+
+    // The tray is laid out across a 9:16 view: a taller screen's narrower view shrinks it by the
+    // aspect factor so that no instrument is cut off; a wider screen keeps it as it is.
+    static float FitScale(float aspectFactor) { return std::min(1.0f, aspectFactor); }
 
     bool isShowing() const { return _isShowing; }
     // Local Y of the hidden and of the shown tray.

@@ -41,7 +41,7 @@ tools::Touchable Thing(const char* path, tools::TouchBox touch, bool instrument 
 
 std::vector<std::string> OnScreen(std::vector<tools::Touchable> things, bool forGrownUps = false) {
     std::vector<std::string> errors;
-    tools::CheckScreen({"made-up screen", forGrownUps, std::move(things)}, errors);
+    tools::CheckScreen({"made-up screen", {"9:16", 1080, 1920}, forGrownUps, std::move(things)}, errors);
     return errors;
 }
 
@@ -94,7 +94,11 @@ TEST(TouchAreaCheckTest, TheCheckRefusesTouchAreasTooSmallForAChildNamingTheFile
          Edit("prefabs/Popups/WarningPopup.json",
               [](Json& popup) { Component(Child(Child(popup, "Panel"), "Yes"), "RectTransform")["anchoredPosition"] = {-180, -850}; }),
          {"prefabs/Popups/WarningPopup.json: Panel/Yes: touch area reaches down to y = 1845 px",
-          "bottom 5 % of the screen (y > 1824)"}},
+          "bottom 5 % of the screen (y > 1824) (on a 9:16 screen, 1080 x 1920 px)"}},
+        {"the back button 10 px higher: clear of a 9:16 screen's top 3 %, inside a tall phone's",
+         Edit("prefabs/Screens/BackButton.json", [](Json& back) { Component(back, "RectTransform")["anchoredPosition"] = {100, -145}; }),
+         {"scenes/game.json: BackButton: touch area reaches up to y = 70 px; nothing a child must touch lies in the top 3 % of the "
+          "screen (y < 70.2) (on a 9:19.5 screen, 1080 x 2340 px)"}},
         {"two home cards 10 px apart",
          Edit("prefabs/Screens/CharacterCards.json", [](Json& cards) { Component(cards, "ChildGrid")["_spacing"] = {10, 0}; }),
          {"scenes/game.json: Home/CharacterCards/CharacterCard: touch area is 10 px from scenes/game.json: "
@@ -163,8 +167,11 @@ TEST(TouchAreaCheckTest, EachLimitTakesTheBoxJustInsideAndRefusesTheOneJustOutsi
 TEST(TouchAreaCheckTest, TheTouchReportListsEveryScreenWithItsBoxesCirclesAndGaps) {
     std::string log;
     ASSERT_EQ(test::RunGame("--touch-report", &log), 0) << log;
-    for (const char* line : {"\nhome\n", "\nreward\n", "\npopup SettingPopup\n", "\npopup GrownUpCheck (for grown-ups)\n",
-                             "\ntreatment Yellow, SurgeryStage\n", "  Home/Play  drawn (390, 1430) 300 x 300 px  touch (390, 1430) 300 x 300 px  gap ",
+    for (const char* line : {"\nhome on 9:16 (1080 x 1920)\n", "\nreward on 9:19.5 (1080 x 2340)\n", "\npopup SettingPopup on 3:4 (1440 x 1920)\n",
+                             "\npopup GrownUpCheck on 9:16 (1080 x 1920) (for grown-ups)\n", "\ntreatment Yellow, SurgeryStage on 3:4 (1440 x 1920)\n",
+                             "  Home/Play  drawn (390, 1430) 300 x 300 px  touch (390, 1430) 300 x 300 px  gap ",
+                             "  Home/Play  drawn (390, 1850) 300 x 300 px  touch (390, 1850) 300 x 300 px  gap ",
+                             "  Home/Play  drawn (570, 1430) 300 x 300 px  touch (570, 1430) 300 x 300 px  gap ",
                              "  prefabs/Instruments/Cotton.json  drawn (444, 885) 192 x 150 px  touch circle (540, 960) r 148 px + circle (540, 960) r 61 px\n"})
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_NE(log.find("content files checked, 0 problems"), std::string::npos) << log;
