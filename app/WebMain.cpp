@@ -3,6 +3,7 @@
 // back right after the frame that made it. The page's query string takes the options the desktop's
 // command line has: ?autoplay=1&patient=N&treatments=K&seed=S.
 #include <emscripten.h>
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 #include <sys/stat.h>
 
@@ -27,7 +28,9 @@ EM_JS(void, MountSavedData, (const char* dir), {
     FS.mount(IDBFS, {}, path);
     FS.syncfs(true, function(err) {
         if (err) console.warn("Saved progress could not be read: " + err);
-        _DentistStart();
+        // The page draws the pictures for this screen first (web/art.js).
+        (Module.dentistArt || Promise.resolve()).then(function() { _DentistStart(); },
+                                                      function(e) { console.error("critical: the pictures could not be drawn: " + e); });
     });
 });
 
@@ -40,6 +43,13 @@ EM_JS(void, WriteSavedData, (), {
         if (Module.dentistSyncAgain) { Module.dentistSyncAgain = false; FS.syncfs(false, done); return; }
         Module.dentistSyncing = false;
     });
+});
+
+// The CPU time of the game's own work in a frame, in ms, for the browser test: the last minute's.
+EM_JS(void, NoteFrameCost, (double ms), {
+    var costs = Module.dentistFrameCosts || (Module.dentistFrameCosts = []);
+    costs.push(ms);
+    if (costs.length > 3600) costs.splice(0, costs.length - 3600);
 });
 
 // The query's options; values that are not whole numbers in range are ignored with a log line.
@@ -79,7 +89,9 @@ SaveStamp Stamp() {
 SaveStamp g_lastSave;
 
 void Frame() {
+    double begin = emscripten_get_now();
     bool running = engine::Application::Frame();
+    NoteFrameCost(emscripten_get_now() - begin);
     if (!running) {
         emscripten_cancel_main_loop();
         int exitCode = engine::Application::End();
@@ -91,6 +103,10 @@ void Frame() {
     }
 }
 }  // namespace
+
+// The bytes the game's heap has handed out and not taken back, for the browser test: what the game
+// uses, where the WebAssembly memory's size only tells how far it ever grew.
+extern "C" EMSCRIPTEN_KEEPALIVE size_t DentistMemoryInUse() { return mallinfo().uordblks; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void DentistStart() {
     engine::AppOptions options;

@@ -5,7 +5,8 @@ set(DENTIST_BOX2D_SOURCE "" CACHE PATH "Box2D source tree (unpacked from Debian'
 if(NOT EXISTS "${DENTIST_BOX2D_SOURCE}/src/collision/b2_dynamic_tree.cpp")
   message(FATAL_ERROR "DENTIST_BOX2D_SOURCE must name Box2D's source tree: run scripts/build-web")
 endif()
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# The pictures travel as SVG and the page draws them for its screen (web/art.js).
+set(DENTIST_ART_AS_SVG ON)
 
 # Only the host's header-only libraries, never its C library headers.
 set(host_headers ${CMAKE_BINARY_DIR}/host-headers)
@@ -57,9 +58,9 @@ set_target_properties(dentist PROPERTIES SUFFIX ".js")
 target_link_options(dentist PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain] -sENVIRONMENT=web -lidbfs.js -lopenal
-  --preload-file ${CMAKE_BINARY_DIR}/content@/content)
+  --preload-file ${CMAKE_BINARY_DIR}/web-content@/content)
 # The page around the game: its HTML, the offline cache and the app manifest.
-foreach(page index.html service-worker.js manifest.json)
+foreach(page index.html art.js service-worker.js manifest.json)
   add_custom_command(TARGET dentist POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${page} ${CMAKE_BINARY_DIR}/${page})
 endforeach()

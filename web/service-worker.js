@@ -1,7 +1,7 @@
 // Keeps the game playable offline: the page and the game's files are cached when first loaded, and
 // served from the cache first, while a fresh copy is fetched behind it for the next visit.
-const CACHE = "dentist-v1";
-const FILES = ["./", "index.html", "dentist.js", "dentist.wasm", "dentist.data", "manifest.json"];
+const CACHE = "dentist-v2";
+const FILES = ["./", "index.html", "art.js", "dentist.js", "dentist.wasm", "dentist.data", "manifest.json"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
