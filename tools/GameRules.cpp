@@ -177,11 +177,20 @@ void CheckTargetTags(const engine::GameObject& top, const std::string& file, std
             }
 }
 
-// Each tooth as its kind needs it, and each implant with a socket of its own.
-void CheckTeeth(const engine::GameObject& top, const std::string& file, std::vector<std::string>& errors) {
+// Each tooth as its kind needs it (and, in a patient with a braces stage, as its bracket needs it),
+// and each implant with a socket of its own.
+void CheckTeeth(const engine::GameObject& top, const std::string& file, bool braced, std::vector<std::string>& errors) {
     auto at = [&](const engine::Component& c) { return file + ": " + PathBelow(top.transform(), c.transform()); };
     for (ToothController* tooth : top.GetComponentsInChildren<ToothController>(true))
         if (std::string fault = tooth->ContentFault(); !fault.empty()) errors.push_back(at(*tooth) + ": " + fault);
+    // A bracket's tooth turns straight once a wire joins it to a braced neighbour.
+    for (ToothController* tooth : top.GetComponentsInChildren<ToothController>(true))
+        if (braced && tooth->_isNeedBraces &&
+            std::none_of(tooth->_listNearTooth.begin(), tooth->_listNearTooth.end(), [](const engine::Ref<ToothController>& near) {
+                return near && near->_isNeedBraces;
+            }))
+            errors.push_back(at(*tooth) + ": ToothController._listNearTooth: a tooth that takes a bracket needs a neighbour that takes "
+                                          "one too, or no wire ever straightens it");
     std::map<int, int> sockets, implants;
     for (ToothHolePoint* hole : top.GetComponentsInChildren<ToothHolePoint>(true)) ++sockets[hole->GetIndex()];
     for (CeramicTooth* implant : top.GetComponentsInChildren<CeramicTooth>(true))
@@ -200,7 +209,10 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
         }
         auto at = [&](const engine::Component& c) { return prefab.file + ": " + PathBelow(top.transform(), c.transform()); };
         CheckTargetTags(top, prefab.file, errors);
-        CheckTeeth(top, prefab.file, errors);
+        bool braced = false;
+        for (InstrumentsController* instrument : top.GetComponentsInChildren<InstrumentsController>(true))
+            braced = braced || instrument->Type() == InstrumentKind::BRACES;
+        CheckTeeth(top, prefab.file, braced, errors);
         // Whether the patient holds something an instrument of `kind` can work on (named `name`
         // when the instrument tells its targets apart by their names).
         auto hasTarget = [&](InstrumentKind kind, const char* name) {

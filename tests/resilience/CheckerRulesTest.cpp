@@ -52,6 +52,8 @@ TEST(CheckerRulesTest, EachRuleRefusesContentThatCannotBeFinishedNamingTheFileAn
          "patient has no IncisionSensor1"},
         {"prefabs/Patients/Pink.json", [](json& j) { j[Ptr("/children/12/children/2/children/1/overrides//CeramicTooth/_toothIndex")] = 0; },
          "prefabs/Patients/Pink.json: Steps/ImplantStage/CeramicTooth: CeramicTooth._toothIndex: 0 is another implant's socket too"},
+        {"prefabs/Patients/Orange.json", [](json& j) { j[Ptr("/children/5/children/8/overrides//ToothController")].erase("_listNearTooth"); },
+         "prefabs/Patients/Orange.json: Teeth/Tooth_u2: ToothController._listNearTooth: a tooth that takes a bracket needs a neighbour"},
         {"prefabs/Patients/Blue.json", [](json& j) { j[Ptr("/components/2/_listBigStep")] = json::array(); },
          "prefabs/Patients/Blue.json: Character._listBigStep: a patient needs a stage"},
         {"prefabs/Patients/Blue.json", [](json& j) { j[Ptr("/children/13/children/0/components/0/SmallStep")] = json::array(); },
