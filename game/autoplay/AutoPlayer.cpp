@@ -236,8 +236,7 @@ void AutoPlayer::Hold(InstrumentsController* current) {
         leg_ = 0;
     }
     bool rubbing = motion_ == HandGesture::Motion::DragAndRub;
-    // Sliding onto the next tooth and off the first stops the work until a fresh touch: a child
-    // lifts the instrument and starts again.
+    // Done, or rubbing for a while with nothing changing: a child lifts the instrument and looks again.
     if (rubbing && (held->IsComplete() || world_.time().time - std::max(lastProgressAt_, pickedAt_) > kRetrySeconds))
         return LetGo();
     std::vector<Vec3> legs = gesture->Waypoints();

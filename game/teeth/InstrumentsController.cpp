@@ -55,7 +55,39 @@ void InstrumentsController::GetSensor(engine::GameObject* obj, bool isGet) {
     SceneController* scene = SceneController::Instance();
     if (_isOnTray || !scene || !scene->_pickingInstrument) return;
     if (!scene->IsCurrentInstrument(this) && _isNeedOrder) return;
+    std::erase_if(_touched, [obj](const engine::Ref<engine::GameObject>& t) { return !t || t.get() == obj; });
+    if (isGet) _touched.emplace_back(obj);
     ReceiveSensor(obj, isGet);
+    FollowTouch();
+}
+
+void InstrumentsController::FollowTouch() {
+    engine::GameObject* next = nullptr;
+    for (auto it = _touched.rbegin(); _isPicking && !next && it != _touched.rend(); ++it)
+        if (engine::GameObject* t = it->get(); t && CanWork(t)) next = t;
+    if (_isWorking && next == _worked.get()) return;
+    _work.Stop();
+    _work = {};
+    if (_isWorking) StopWork();
+    _worked = next;
+    _isWorking = next != nullptr;
+    if (next) {
+        StartWork(next);
+        _work = StartCoroutine(Work(next));
+    }
+}
+
+engine::Routine InstrumentsController::Work(engine::Ref<engine::GameObject> target) {
+    for (;;) {
+        co_await engine::WaitForSeconds(WorkSeconds());
+        engine::GameObject* t = target.get();
+        if (!t || !_isPicking) break;
+        WorkTick(t);
+        if (!CanWork(t)) break;
+    }
+    // Finished (or gone): the work goes to the next target still touched, if any.
+    _work = {};
+    FollowTouch();
 }
 
 void InstrumentsController::ShowToothLight() {
@@ -97,6 +129,7 @@ void InstrumentsController::Pick() {
     Vec3 e = transform().localEulerAngles();
     transform().SetLocalEulerAngles({e.x, e.y, _angleOn});
     _isOnTray = false;
+    _touched.clear();
     OnPicked();
     SceneController::Instance()->DiscardHandTut();
 }
@@ -112,6 +145,8 @@ void InstrumentsController::Drop() {
     // Like a pick, a release of a finished instrument (a scanner at work in the mouth) does nothing.
     if (_isComplete) return;
     _isPicking = false;
+    _touched.clear();
+    FollowTouch();
     AudioManager* audio = AudioManager::Instance();
     audio->StopSfxSound();
     if (_isCancelDrop) return;

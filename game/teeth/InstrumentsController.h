@@ -39,6 +39,8 @@ public:
     void Drop();
     void ToggleHightLight(bool isEnable);
     void GetSensor(engine::GameObject* obj, bool isGet);
+    // Most instruments act on a touch itself; those that work a target while held (below) need not.
+    void ReceiveSensor(engine::GameObject*, bool) override {}
     void ShowToothLight();
     void ResetSortingOrder();
     void AddToSpriteLayerArray(engine::SpriteRenderer* obj);
@@ -60,6 +62,19 @@ protected:
     // The standard working animation: "active", a little faster, while working; "idle" at rest.
     static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
+    // An instrument that works a target while held on it (brush, scraper, grinder, drill, light)
+    // works the target its sensors touched last among those they still touch and it can work: a
+    // finger sliding from tooth to tooth moves the work along, whatever order the touches end in,
+    // and a target finished under it hands the work to the next one it touches.
+    // Whether `target` needs this instrument's work now.
+    virtual bool CanWork(engine::GameObject* /*target*/) const { return false; }
+    // Starts the look and sound of working on `target`, and stops them.
+    virtual void StartWork(engine::GameObject* /*target*/) {}
+    virtual void StopWork() {}
+    // One tick of work on `target`, every WorkSeconds() while it is the one worked.
+    virtual void WorkTick(engine::GameObject* /*target*/) {}
+    virtual double WorkSeconds() const { return 0.1; }
+
     bool _isCancelDrop = false;
     bool _isComplete = false;
     engine::Sequence _sequence;
@@ -70,6 +85,15 @@ protected:
     engine::Ref<engine::GameObject> _highLight;
 
 private:
+    // Moves the work to the target it should be on now (see CanWork).
+    void FollowTouch();
+    engine::Routine Work(engine::Ref<engine::GameObject> target);
+
+    std::vector<engine::Ref<engine::GameObject>> _touched;  // in the order the touches began
+    engine::Ref<engine::GameObject> _worked;
+    bool _isWorking = false;
+    engine::RoutineHandle _work;
+
     void UpTheLayer();
     // A parked sprayer machine ends its step a moment after it starts running.
     void InvokeSprayerMachine();

@@ -249,7 +249,7 @@ TEST_F(TreatmentRulesTest, ALightShownAgainDuringItsBlinkStillGoesOutWhenDiscard
     EXPECT_FLOAT_EQ(light->color().a, 0.0f);
 }
 
-TEST_F(TreatmentRulesTest, AScrapedToothTheScraperSlidesOffWhileScrapingTheNextCountsOnce) {
+TEST_F(TreatmentRulesTest, AScrapedToothTheScraperSlidesOffWhileScrapingTheNextCountsOnceAndTheNextIsScraped) {
     patient->DoneSmallStep();
     Seconds(3);  // the tartar stage is up
     auto* tartar = dynamic_cast<Tartar*>(patient->CurrentInstrument());
@@ -270,8 +270,9 @@ TEST_F(TreatmentRulesTest, AScrapedToothTheScraperSlidesOffWhileScrapingTheNextC
     Seconds(0.3);
     input.Move(Screen(at + Vec3{0.6f, 0, 0}));
     Seconds(1.5);
-    EXPECT_EQ(Plays("sounds/star_eff"), stars);
-    EXPECT_FLOAT_EQ(Bar()->percent(), 1 / 3.0f);
+    EXPECT_TRUE(next->_isDone) << "the end of the first touch does not stop the work on the next";
+    EXPECT_EQ(Plays("sounds/star_eff"), stars + 1);
+    EXPECT_FLOAT_EQ(Bar()->percent(), 2 / 3.0f);
 }
 
 // Two cheers at once would be the loudest moment of the treatment: a stage's last step has the

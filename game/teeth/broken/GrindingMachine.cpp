@@ -23,32 +23,27 @@ void GrindingMachine::HandleAnim(bool isAction) {
     if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 3.0f : 0.0f;
 }
 
-void GrindingMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* tooth = ToothController::Touched<BrokenTooth>(obj, Configs::TOOTH_TYPE::BROKEN);
-    if (!tooth) return;
-    _currentBrokenTooth = tooth;
-    if (tooth->_isDone || !tooth->_isHasCream) return;
-    AudioManager* audio = AudioManager::Instance();
-    _grinding.Stop();
-    _grinding = {};
-    if (isGet) {
-        audio->PlaySfxSound(Configs::SOUND_INDEX::POLISHING, 1);
-        HandleAnim(true);
-        tooth->_grindingMachine = this;
-        _grinding = StartCoroutine(Grinding());
-    } else {
-        audio->StopSfxSound();
-        HandleAnim(false);
-    }
+namespace {
+BrokenTooth* BrokenOf(engine::GameObject* obj) { return ToothController::Touched<BrokenTooth>(obj, Configs::TOOTH_TYPE::BROKEN); }
+}  // namespace
+
+bool GrindingMachine::CanWork(engine::GameObject* target) const {
+    BrokenTooth* tooth = BrokenOf(target);
+    return tooth && !tooth->_isDone && tooth->_isHasCream;
 }
 
-engine::Routine GrindingMachine::Grinding() {
-    co_await engine::WaitForSeconds(0.2);
-    BrokenTooth* tooth = _currentBrokenTooth.get();
-    if (!tooth) co_return;
-    tooth->GetGrinding();
-    if (!tooth->_isDone && _isPicking) _grinding = StartCoroutine(Grinding());
+void GrindingMachine::StartWork(engine::GameObject* target) {
+    BrokenOf(target)->_grindingMachine = this;
+    AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::POLISHING, 1);
+    HandleAnim(true);
 }
+
+void GrindingMachine::StopWork() {
+    AudioManager::Instance()->StopSfxSound();
+    HandleAnim(false);
+}
+
+void GrindingMachine::WorkTick(engine::GameObject* target) { BrokenOf(target)->GetGrinding(); }
 
 void GrindingMachine::HandleBrokenTooth(BrokenTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();

@@ -15,7 +15,6 @@ public:
     std::vector<engine::Ref<BrokenTooth>> _listBrokenTooth;
 
     void Start() override;
-    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBrokenTooth.empty(); }
     engine::Vec3 GetTargetPos() override;
     // Spins three times as fast while grinding; frozen otherwise.
@@ -24,11 +23,12 @@ public:
 
 protected:
     void OnDropped() override { HandleAnim(false); }
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
+    double WorkSeconds() const override { return 0.2; }
 
 private:
-    engine::Routine Grinding();
-
     int _totalBrokenTooth = 0;
-    engine::RoutineHandle _grinding;
-    engine::Ref<BrokenTooth> _currentBrokenTooth;
 };

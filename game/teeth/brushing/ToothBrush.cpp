@@ -19,49 +19,42 @@ void ToothBrush::Start() {
     size_t look = UserData::Instance()->CurrentBrushLook();
     if (auto* sprite = GetComponent<engine::SpriteRenderer>(); sprite && look < _spriteArr.size())
         sprite->SetSprite(_spriteArr[look]);
-    if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isWorking);
+    if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isFoaming);
 }
 
-void ToothBrush::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* dirty = ToothController::Touched<DirtyTooth>(obj, Configs::TOOTH_TYPE::DIRTY);
-    if (!dirty) return;
-    _currentDirtyTooth = dirty;
-    dirty->_toothBrush = this;
-    if (dirty->_isDone) return;
-    _isWorking = isGet;
-    AudioManager* audio = AudioManager::Instance();
-    if (isGet) {
-        audio->PlaySfxSound(Configs::SOUND_INDEX::BRUSH, 1);
-        onDisableEffect.Add(this, &ToothBrush::DisableEffect);
-        StartCoroutine(ShowEffect(true));
-        _brushTheTeeth.Stop();
-        _brushTheTeeth = StartCoroutine(Brush());
-    } else {
-        audio->StopSfxSound();
-        onDisableEffect.Remove(this, &ToothBrush::DisableEffect);
-        StartCoroutine(ShowEffect(false));
-        _brushTheTeeth.Stop();
-        _brushTheTeeth = {};
-    }
+namespace {
+DirtyTooth* DirtyOf(engine::GameObject* obj) { return ToothController::Touched<DirtyTooth>(obj, Configs::TOOTH_TYPE::DIRTY); }
+}  // namespace
+
+bool ToothBrush::CanWork(engine::GameObject* target) const {
+    DirtyTooth* dirty = DirtyOf(target);
+    return dirty && !dirty->_isDone;
 }
 
-engine::Routine ToothBrush::Brush() {
-    co_await engine::WaitForSeconds(0.1);
-    DirtyTooth* tooth = _currentDirtyTooth.get();
-    if (!tooth) co_return;
-    tooth->GetBrushTooth();
-    if (!tooth->_isDone && _isPicking) _brushTheTeeth = StartCoroutine(Brush());
+void ToothBrush::StartWork(engine::GameObject* target) {
+    DirtyOf(target)->_toothBrush = this;
+    _isFoaming = true;
+    AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::BRUSH, 1);
+    onDisableEffect.Add(this, &ToothBrush::DisableEffect);
+    StartCoroutine(ShowEffect(true));
 }
+
+void ToothBrush::StopWork() {
+    AudioManager::Instance()->StopSfxSound();
+    DisableEffect();
+}
+
+void ToothBrush::WorkTick(engine::GameObject* target) { DirtyOf(target)->GetBrushTooth(); }
 
 engine::Routine ToothBrush::ShowEffect(bool isShow) {
     co_await engine::WaitForSeconds(isShow ? 0.1 : 0.2);
-    if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isWorking);
+    if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isFoaming);
 }
 
 void ToothBrush::DisableEffect() {
-    _isWorking = false;
+    _isFoaming = false;
     onDisableEffect.Remove(this, &ToothBrush::DisableEffect);
-    StartCoroutine(ShowEffect(_isWorking));
+    StartCoroutine(ShowEffect(_isFoaming));
 }
 
 void ToothBrush::HandleDirtyTooth(DirtyTooth* tooth) {

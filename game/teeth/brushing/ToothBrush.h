@@ -15,18 +15,20 @@ public:
     std::vector<const engine::Sprite*> _spriteArr;
 
     void Start() override;
-    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listDirtyTooth.empty(); }
     engine::Vec3 GetTargetPos() override;
     void DisableEffect();
     void HandleDirtyTooth(DirtyTooth* tooth);
 
+protected:
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
+
 private:
-    engine::Routine Brush();
     engine::Routine ShowEffect(bool isShow);
 
-    engine::Ref<DirtyTooth> _currentDirtyTooth;
-    bool _isWorking = false;
-    engine::RoutineHandle _brushTheTeeth;
+    bool _isFoaming = false;
     int _totalDirtyTooth = 0;
 };

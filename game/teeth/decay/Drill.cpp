@@ -17,34 +17,26 @@ void Drill::Start() {
     HandleAnim(false);
 }
 
-void Drill::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* tooth = ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY);
-    if (!tooth) return;
-    AudioManager* audio = AudioManager::Instance();
-    if (tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::DECAY) {
-        _drillCoroutine.Stop();
-        _drillCoroutine = {};
-        if (isGet) {
-            audio->PlaySfxSound(Configs::SOUND_INDEX::DRILL, 1);
-            HandleAnim(true);
-            _drillCoroutine = StartCoroutine(DelayDrillDecayTooth(tooth));
-            return;
-        }
-    } else if (isGet) {
-        return;  // nothing left to drill here
-    }
-    // Any touch that ends on a decayed tooth silences the drill.
-    audio->StopSfxSound();
+namespace {
+DecayTooth* DrilledOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
+}  // namespace
+
+bool Drill::CanWork(engine::GameObject* target) const {
+    DecayTooth* tooth = DrilledOf(target);
+    return tooth && tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::DECAY && tooth->_percentDecay > 0;
+}
+
+void Drill::StartWork(engine::GameObject*) {
+    AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::DRILL, 1);
+    HandleAnim(true);
+}
+
+void Drill::StopWork() {
+    AudioManager::Instance()->StopSfxSound();
     HandleAnim(false);
 }
 
-engine::Routine Drill::DelayDrillDecayTooth(engine::Ref<DecayTooth> tooth) {
-    co_await engine::WaitForSeconds(0.05);
-    DecayTooth* t = tooth.get();
-    if (!t) co_return;
-    t->DrillTooth(this);
-    if (t->_percentDecay > 0 && _isPicking) _drillCoroutine = StartCoroutine(DelayDrillDecayTooth(tooth));
-}
+void Drill::WorkTick(engine::GameObject* target) { DrilledOf(target)->DrillTooth(this); }
 
 void Drill::HandleDecayTooth(DecayTooth* tooth) { TreatTarget(_listDecayTooth, tooth, _totalDecayTooth, 0.4f); }
 

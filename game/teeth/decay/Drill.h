@@ -15,7 +15,6 @@ public:
     std::vector<engine::Ref<DecayTooth>> _listDecayTooth;
 
     void Start() override;
-    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listDecayTooth.empty(); }
     engine::Vec3 GetTargetPos() override;
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
@@ -23,10 +22,12 @@ public:
 
 protected:
     void OnDropped() override { HandleAnim(false); }
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
+    double WorkSeconds() const override { return 0.05; }
 
 private:
-    engine::Routine DelayDrillDecayTooth(engine::Ref<DecayTooth> tooth);
-
-    engine::RoutineHandle _drillCoroutine;
     int _totalDecayTooth = 0;
 };

@@ -14,30 +14,28 @@ DEFINE_COMPONENT(UVLight) {
 
 void UVLight::Start() { _totalDecayTooth = static_cast<int>(_listDecayTooth.size()); }
 
-void UVLight::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* tooth = ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY);
-    if (!tooth) return;
-    tooth->_uvLight = this;
-    if (tooth->DecayToothState() != Configs::DECAY_TOOTH_STATE::YELLOW) return;
-    if (isGet && tooth->_isDone) return;  // cured already: a healthy tooth gets no hum
-    _action.Stop();
-    _action = {};
-    if (isGet) {
-        AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::PURPLE_LIGHT, 1);
-        HandleAnim(true);
-        _action = StartCoroutine(Action(tooth));
-    } else {
-        AudioManager::Instance()->StopSfxSound();
-    }
+namespace {
+DecayTooth* CuredOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
+}  // namespace
+
+void UVLight::ReceiveSensor(engine::GameObject* obj, bool) {
+    if (DecayTooth* tooth = CuredOf(obj)) tooth->_uvLight = this;
 }
 
-engine::Routine UVLight::Action(engine::Ref<DecayTooth> tooth) {
-    co_await engine::WaitForSeconds(0.1);
-    DecayTooth* t = tooth.get();
-    if (!t) co_return;
-    t->FixTooth();
-    if (!t->_isDone && _isPicking) _action = StartCoroutine(Action(tooth));
+// A cured tooth gets no hum.
+bool UVLight::CanWork(engine::GameObject* target) const {
+    DecayTooth* tooth = CuredOf(target);
+    return tooth && tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::YELLOW && !tooth->_isDone;
 }
+
+void UVLight::StartWork(engine::GameObject*) {
+    AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::PURPLE_LIGHT, 1);
+    HandleAnim(true);
+}
+
+void UVLight::StopWork() { AudioManager::Instance()->StopSfxSound(); }
+
+void UVLight::WorkTick(engine::GameObject* target) { CuredOf(target)->FixTooth(); }
 
 void UVLight::HandleDecayTooth(DecayTooth* tooth) { TreatTarget(_listDecayTooth, tooth, _totalDecayTooth, 0.4f); }
 

@@ -24,10 +24,11 @@ public:
 protected:
     void OnPicked() override { HandleAnim(true); }
     void OnDropped() override { HandleAnim(false); }
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
 
 private:
-    engine::Routine Action(engine::Ref<DecayTooth> tooth);
-
-    engine::RoutineHandle _action;
     int _totalDecayTooth = 0;
 };

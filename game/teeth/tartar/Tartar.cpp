@@ -14,35 +14,28 @@ DEFINE_COMPONENT(Tartar) {
 
 void Tartar::Start() { _totalHardTooth = static_cast<int>(_listHardTooth.size()); }
 
-void Tartar::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* hard = ToothController::Touched<HardTooth>(obj, Configs::TOOTH_TYPE::HARD);
-    if (!hard) return;
-    _currentHardTooth = hard;
-    hard->_tartar = this;
-    if (hard->_isDone) return;
-    AudioManager* audio = AudioManager::Instance();
-    if (isGet) {
-        audio->PlaySound(Configs::SOUND_INDEX::REMOVE_TARTAR, 1);
-        onDisableEffect.Add(this, &Tartar::DisableEffect);
-        HandleAnim(true);
-        _fixTooth.Stop();
-        _fixTooth = StartCoroutine(FixTooth());
-    } else {
-        audio->StopSfxSound();
-        onDisableEffect.Remove(this, &Tartar::DisableEffect);
-        HandleAnim(false);
-        _fixTooth.Stop();
-        _fixTooth = {};
-    }
+namespace {
+HardTooth* HardOf(engine::GameObject* obj) { return ToothController::Touched<HardTooth>(obj, Configs::TOOTH_TYPE::HARD); }
+}  // namespace
+
+bool Tartar::CanWork(engine::GameObject* target) const {
+    HardTooth* hard = HardOf(target);
+    return hard && !hard->_isDone;
 }
 
-engine::Routine Tartar::FixTooth() {
-    co_await engine::WaitForSeconds(0.1);
-    HardTooth* tooth = _currentHardTooth.get();
-    if (!tooth) co_return;
-    tooth->GetFixTooth();
-    if (!tooth->_isDone && _isPicking) _fixTooth = StartCoroutine(FixTooth());
+void Tartar::StartWork(engine::GameObject* target) {
+    HardOf(target)->_tartar = this;
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::REMOVE_TARTAR, 1);
+    onDisableEffect.Add(this, &Tartar::DisableEffect);
+    HandleAnim(true);
 }
+
+void Tartar::StopWork() {
+    AudioManager::Instance()->StopSfxSound();
+    DisableEffect();
+}
+
+void Tartar::WorkTick(engine::GameObject* target) { HardOf(target)->GetFixTooth(); }
 
 void Tartar::DisableEffect() {
     onDisableEffect.Remove(this, &Tartar::DisableEffect);

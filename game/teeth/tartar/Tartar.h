@@ -14,17 +14,18 @@ public:
     std::vector<engine::Ref<HardTooth>> _listHardTooth;
 
     void Start() override;
-    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listHardTooth.empty(); }
     engine::Vec3 GetTargetPos() override;
     void DisableEffect();
     void HandleHardTooth(HardTooth* tooth);
     void HandleAnim(bool isAction);
 
-private:
-    engine::Routine FixTooth();
+protected:
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
 
-    engine::Ref<HardTooth> _currentHardTooth;
-    engine::RoutineHandle _fixTooth;
+private:
     int _totalHardTooth = 0;
 };
