@@ -128,6 +128,7 @@ void Character::DoneSmallStep() {
     }
     size_t i = static_cast<size_t>(IndexOf(_listBigStep, _curBigStep.get()) + 1);
     if (i >= _listBigStep.size()) {
+        scene->FinishTreatment();
         scene->ShowBlackMask(false);
         Invoke("EndGameEffect", 1.3f);
         scene->ShowTray(false, nullptr);

@@ -220,16 +220,16 @@ void SceneController::ShowDoneStepEffect(Vec3 pos, int index) {
 }
 
 void SceneController::OnClickBack() {
-    if (!IsInRoom()) return;
+    if (!IsTreating()) return;
     DiscardHandTut();
     SetActive(_blackMask, false);
     UIManager::Instance()->ShowWarningPopup();
 }
 
-// Confirmed while the patient is still in the room; once the reward screen has opened the
-// treatment is finished and the warning only closes.
+// Confirmed while the treatment runs; once its last step is done it is finished and the warning
+// only closes.
 void SceneController::BackHome() {
-    if (!IsInRoom()) return;
+    if (!IsTreating()) return;
     _isPlaying = false;
     _phase = Phase::Leaving;
     spdlog::info("Treatment of patient {} left", UserData::Instance()->CurrentCharIndex());

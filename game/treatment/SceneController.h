@@ -24,7 +24,8 @@ class TrashTray;
 class SceneController final : public Singleton<SceneController> {
     COMPONENT_TYPE(SceneController)
 public:
-    // Where the player is: Back acts only in the room (Treating, Ending), and leaving or finishing
+    // Where the player is: Back acts only while a treatment runs (Treating); once its last step is
+    // done (Ending) it is finished and goes to the reward whatever is pressed. Leaving or finishing
     // happens once per treatment.
     enum class Phase { Home, Treating, Ending, Reward, Leaving };
 
@@ -56,8 +57,6 @@ public:
     Phase phase() const { return _phase; }
     // A patient is in the room and its treatment runs: the procedures' reports count only then.
     bool IsTreating() const { return _phase == Phase::Treating; }
-    // The patient is in the room, being treated or at the end sequence: Back means leaving.
-    bool IsInRoom() const { return _phase == Phase::Treating || _phase == Phase::Ending; }
 
     void Start() override;
     void Update() override;
@@ -68,6 +67,9 @@ public:
     void ShowTray(bool isShow, std::function<void()> callback);
     void ShowTrashTray(bool isShow);
     void ShowEndTaskUI();
+    // The patient's last step is done: the treatment is finished, and a leave warning still open
+    // closes, since there is nothing left to leave.
+    void FinishTreatment();
     void ZoomOut();
     void ShowDoneStepEffect(engine::Vec3 pos, int index);
     void SetCurrentInstrumentNull() { _pickingInstrument.reset(); }

@@ -12,6 +12,8 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/screens/EndGameUI.h"
+#include "game/screens/UIManager.h"
+#include "game/screens/WarningPopup.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
 #include "game/treatment/Character.h"
@@ -40,9 +42,15 @@ void SceneController::ShowEndTaskUI() {
     });
 }
 
-void SceneController::ZoomOut() {
-    if (_phase != Phase::Treating) return;
+void SceneController::FinishTreatment() {
+    if (!IsTreating()) return;
     _phase = Phase::Ending;
+    if (WarningPopup* warning = UIManager::Instance()->warningPopup(); warning && warning->gameObject().activeSelf())
+        warning->OnClickCancel();
+}
+
+void SceneController::ZoomOut() {
+    if (_phase != Phase::Ending) return;
     AudioManager::Instance()->PlaySound(SOUND::HAPPY, 1);
     SetActive(_lightOn, false);
     auto& tweens = Tweens();
@@ -71,7 +79,7 @@ void SceneController::ShowEndGameStarEffect() {
 
 // Counts the treatment once: a second call, or one after the player left, changes nothing.
 void SceneController::EndGame() {
-    if (!IsInRoom()) return;
+    if (_phase != Phase::Treating && _phase != Phase::Ending) return;
     _phase = Phase::Reward;
     UserData* user = UserData::Instance();
     user->SetLastCharacterDone(user->CurrentCharIndex());

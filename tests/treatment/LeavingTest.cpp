@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TreatmentWorld.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/frame/Configs.h"
 #include "game/frame/UserData.h"
 #include "game/screens/EndGameUI.h"
@@ -138,10 +139,22 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
          true, GoesOn::Treating},
         {"the tray going out for a stage change", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.05); }, true, GoesOn::Treating},
         {"the next stage about to come up", [](LeavingTest& t) { t.Treat(); t.FinishStage(); t.Seconds(0.9); }, true, GoesOn::Treating},
-        {"the wait before the end", finished(0.5), true, GoesOn::ToTheEnd},
-        {"the end beginning while the warning opens", finished(1.2), true, GoesOn::ToTheEnd},
-        {"the zoom-out", finished(1.8), true, GoesOn::ToTheEnd},
-        {"the star burst", finished(3.3), true, GoesOn::ToTheEnd},
+        // Once the last step is done the treatment is finished: Back asks nothing and the reward comes.
+        {"the wait before the end", finished(0.5), false, GoesOn::ToTheEnd},
+        {"the end beginning", finished(1.2), false, GoesOn::ToTheEnd},
+        {"the zoom-out", finished(1.8), false, GoesOn::ToTheEnd},
+        {"the star burst", finished(3.3), false, GoesOn::ToTheEnd},
+        {"the reward wheel opening", finished(4.2), false, GoesOn::ToTheEnd},
+        {"the warning open as the last step is done",
+         [](LeavingTest& t) {
+             t.Treat();
+             t.PressBack();
+             t.Seconds(0.4);
+             t.FinishEverySmallStep();
+             t.Seconds(0.3);  // it fades out
+             EXPECT_FALSE(t.warning()->gameObject().activeSelf()) << "nothing left to leave";
+         },
+         false, GoesOn::ToTheEnd},
         {"the reward wheel", finished(6), false, GoesOn::ToTheEnd},
         {"home after a finished treatment", [finished](LeavingTest& t) { finished(6)(t); t.Decline(); }, false, GoesOn::ToTheEnd},
         {"home before any treatment", [](LeavingTest&) {}, false, GoesOn::Home},
@@ -200,18 +213,11 @@ TEST_F(LeavingTest, BackAndConfirmOrCancelAtEveryMomentEndWhereTheChildCanGoOn) 
                 EXPECT_EQ(Finished(), 0);
                 EXPECT_EQ(user()->Coin(), 0);
             }
-            // Wherever it ended, the child can go on: Back works in the room, and from home a new
-            // treatment starts.
-            if (Scene()->phase() == Phase::Treating) {
-                PressBack();
-                Seconds(0.4);
-                EXPECT_TRUE(warning()->gameObject().activeSelf());
-            } else if (Scene()->phase() == Phase::Home) {
-                int before = Started();
-                Treat();
-                EXPECT_EQ(Started(), before + 1);
-                EXPECT_NE(Scene()->_currentCharacter.get(), nullptr);
-            }
+            // Wherever it ended, the game goes on: the bot takes over and finishes a treatment within
+            // two minutes of game time.
+            AutoPlayer& bot = world->System<AutoPlayer>();
+            for (int frame = 0; frame < 120 * 60 && bot.treatmentsFinished() == 0; ++frame) world->Step(kFrame);
+            EXPECT_EQ(bot.treatmentsFinished(), 1) << "a new treatment starts and finishes";
         }
 }
 
