@@ -1,12 +1,14 @@
 #include "game/services/AdsManager.h"
 
 #include <spdlog/spdlog.h>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/data/SettingsStore.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/platform/Application.h"
 #include "game/frame/Configs.h"
+#include "game/frame/UserData.h"
 #include "game/services/ApplovinManager.h"
 #include "game/treatment/SceneController.h"
 #include "sdk/attribution/LocalAttributionService.h"
@@ -24,6 +26,7 @@ std::string DictionaryText(const sdk::AttributionService::Parameters& dictionary
 void AdsManager::Awake() {
     if (!Instance) Instance = this;
     _timeInter = 0;
+    _isFreshInstall = UserData::Instance()->IsFirstOpen();
 }
 
 // Made on first use: the wrapper beside it hands over the host while both are being created.
@@ -38,25 +41,27 @@ void AdsManager::OnDestroy() {
     if (Instance == this) Instance.reset();
 }
 
-void AdsManager::Update() { _timeInter += gameObject().world().time().deltaTime; }
+void AdsManager::Update() {
+    _timeInter += gameObject().world().time().deltaTime;
+    _timeSinceStart += gameObject().world().time().unscaledDeltaTime;
+}
 
 ApplovinManager* AdsManager::Wrapper() const { return gameObject().GetComponent<ApplovinManager>(); }
 
 bool AdsManager::CheckCanShowInter() const {
+    if (_isFreshInstall && _timeSinceStart < kFreshInstallQuietSeconds) return false;
     return _timeInter >= static_cast<float>(engine::SettingsStore::Get().GetInt(Config::FIREBASE_REMOTE_CONFIG_TIME, 0));
 }
 
+// A resume ad keeps the same rules as any other and restarts the interval too, so the stage
+// break that follows it shows none.
 void AdsManager::ShowInterstitial(std::function<void()> callback, bool resume) {
     ApplovinManager* wrapper = Wrapper();
-    if (resume) {
-        if (wrapper && !wrapper->_isShowingAds) wrapper->ShowInterstitialDelay(0, nullptr);
-        return;
-    }
-    if (!CheckCanShowInter() || !wrapper) {
+    if (!CheckCanShowInter() || !wrapper || wrapper->_isShowingAds) {
         if (callback) callback();
         return;
     }
-    PushEvent("af_inters_ad_eligible", "IsPassCondition", "True");
+    if (!resume) PushEvent("af_inters_ad_eligible", "IsPassCondition", "True");
     wrapper->ShowInterstitialDelay(0, [this, callback = std::move(callback)] {
         if (callback) callback();
         _timeInter = 0;
@@ -82,8 +87,16 @@ void AdsManager::ShowBanner() {
 
 // ---- resume ads ----------------------------------------------------------------------------
 
+// Only a return after the game was left counts, and a newer return replaces the check of an
+// older one, so focus flickering under an ad brings at most one check.
 void AdsManager::OnApplicationFocus(bool hasFocus) {
-    if (hasFocus) StartCoroutine(CheckAdsResume());
+    if (!hasFocus) {
+        _isAway = true;
+        return;
+    }
+    if (!std::exchange(_isAway, false)) return;
+    _resumeCheck.Stop();
+    _resumeCheck = StartCoroutine(CheckAdsResume());
 }
 
 engine::Routine AdsManager::CheckAdsResume() {

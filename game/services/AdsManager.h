@@ -1,9 +1,11 @@
 #pragma once
 // The ad policy: decides when the game may show an interstitial (at least "ads_interval" seconds of
-// game time after the last eligible request; a resume ad when the game regains focus unless resume
-// ads are off, the player is back from rating the game or the focus loss came from an ad), asks the
-// ad wrapper on the same object for rewarded ads and the banner, and forwards attribution events
-// and ad revenue to the attribution service.
+// game time after the last eligible request, and none in a fresh install's first 25 s, whatever
+// asks: a stage break, leaving, the reward or a resume ad), when the game comes back with a resume
+// ad (focus regained after it was lost, one check however often it flickers, unless resume ads are
+// off, the player is back from rating the game or the focus loss came from an ad), asks the ad
+// wrapper on the same object for rewarded ads and the banner, and forwards attribution events and
+// ad revenue to the attribution service.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +24,13 @@ public:
     // Makes the attribution service; when empty, the local one writing to the data folder.
     static inline std::function<std::unique_ptr<sdk::AttributionService>()> serviceFactory;
 
+    static constexpr float kFreshInstallQuietSeconds = 25;
+
     float _timeInter = 0;
     bool _isBlockResume = false;
+    // Real seconds since the game started, and whether it started as a fresh install.
+    float _timeSinceStart = 0;
+    bool _isFreshInstall = false;
 
     void Awake() override;
     void Update() override;
@@ -48,6 +55,8 @@ public:
 
 private:
     engine::Routine CheckAdsResume();
+    engine::RoutineHandle _resumeCheck;
+    bool _isAway = false;
     ApplovinManager* Wrapper() const;
     sdk::AttributionService& Attribution();
 

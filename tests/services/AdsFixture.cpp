@@ -31,6 +31,8 @@ void AdsFixture::TearDown() {
 void AdsFixture::Start(bool waitForAds) {
     engine::GameObject* ads = world->CreateGameObject("AdsManager");
     policy = ads->AddComponent<AdsManager>();
+    // Past a fresh install's quiet start: the test of that rule sets its own clock.
+    policy->_timeSinceStart = AdsManager::kFreshInstallQuietSeconds;
     wrapper = ads->AddComponent<ApplovinManager>();
     wrapper->MAX_BannerAdUnitId = "banner";
     wrapper->MAX_InterstitialAdUnitId = "interstitial";

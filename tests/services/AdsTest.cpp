@@ -232,7 +232,8 @@ TEST_F(AdsTest, ReturningToTheGameShowsAnAdUnlessResumeAdsAreOffTheStoreWasVisit
         SettingsStore::Get().SetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, row.resumeAds);
         scene->_isRating = row.rating;
         policy->_isBlockResume = row.blocked;
-        policy->_timeInter = 3;
+        policy->_timeInter = 30;
+        world->SendApplicationFocus(false);
         world->SendApplicationFocus(true);
         RealSeconds(0.9);
         EXPECT_EQ(Card(), nullptr) << "not before a second of game time";
@@ -244,7 +245,79 @@ TEST_F(AdsTest, ReturningToTheGameShowsAnAdUnlessResumeAdsAreOffTheStoreWasVisit
             EXPECT_TRUE(StepUntil([&] { return policy->_isBlockResume; }));
         else
             EXPECT_FALSE(policy->_isBlockResume);
-        EXPECT_GE(policy->_timeInter, 4.0f) << "the interval not restarted";
+        EXPECT_EQ(policy->_timeInter < 1, row.shows) << "a resume ad restarts the interval, as any interstitial";
         SceneController::Reset();
     }
+}
+
+// When interstitials come, in seconds a parent would count: never two in a row, never inside the
+// interval after another of any kind, never in a fresh install's first 25 s, never on a return
+// the game was never left for.
+TEST_F(AdsTest, FocusFlickeringUnderAnInterstitialBringsNoSecondOneAfterIt) {
+    Start();
+    SetInterval(25);
+    policy->_timeInter = 30;
+    ASSERT_TRUE(Request());
+    ASSERT_NE(Card(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        world->SendApplicationFocus(false);
+        RealSeconds(0.5);
+        world->SendApplicationFocus(true);
+        RealSeconds(0.5);
+    }
+    CloseCard();
+    RealSeconds(5);
+    EXPECT_EQ(Card(), nullptr) << "the returns under the card were the card's own";
+    EXPECT_EQ(AttributionCount("af_inters_displayed"), 1);
+}
+
+TEST_F(AdsTest, AResumeAdRestartsTheIntervalSoTheStageBreakAfterItShowsNone) {
+    Start();
+    SetInterval(25);
+    policy->_timeInter = 30;
+    world->SendApplicationFocus(false);
+    world->SendApplicationFocus(true);
+    RealSeconds(1.1);
+    ASSERT_NE(Card(), nullptr) << "the resume ad";
+    RealSeconds(3);
+    CloseCard();
+    ASSERT_TRUE(StepUntil([&] { return !wrapper->_isShowingAds && log.Contains("Interstitial Ad loaded"); }));
+    EXPECT_TRUE(Request());
+    EXPECT_EQ(Card(), nullptr) << "the stage break right after it";
+    RealSeconds(24);
+    EXPECT_TRUE(Request());
+    EXPECT_EQ(Card(), nullptr) << "24 s after the resume ad";
+    RealSeconds(1.5);
+    EXPECT_TRUE(Request());
+    EXPECT_NE(Card(), nullptr) << "past 25 s";
+}
+
+TEST_F(AdsTest, AFreshInstallShowsNoInterstitialInItsFirst25SecondsWhateverAsks) {
+    Start();
+    SetInterval(0);
+    policy->_isFreshInstall = true;
+    policy->_timeSinceStart = 0;
+    world->SendApplicationFocus(false);  // under the consent card, say
+    world->SendApplicationFocus(true);
+    RealSeconds(1.5);
+    EXPECT_EQ(Card(), nullptr) << "no resume ad over the first loading screen";
+    RealSeconds(23);
+    EXPECT_TRUE(Request());
+    EXPECT_EQ(Card(), nullptr) << "24.5 s in";
+    RealSeconds(1);
+    EXPECT_TRUE(Request());
+    EXPECT_NE(Card(), nullptr) << "25.5 s in";
+}
+
+TEST_F(AdsTest, AFocusGainedWithNoFocusLostBeforeItBringsNoAd) {
+    Start();
+    SetInterval(25);
+    policy->_timeInter = 30;
+    world->SendApplicationFocus(true);
+    RealSeconds(1.5);
+    EXPECT_EQ(Card(), nullptr);
+    world->SendApplicationFocus(false);
+    world->SendApplicationFocus(true);
+    RealSeconds(1.5);
+    EXPECT_NE(Card(), nullptr) << "a real return does";
 }
