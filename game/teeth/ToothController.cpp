@@ -53,9 +53,11 @@ std::string ToothController::KindFault(Configs::TOOTH_TYPE kind) const {
 bool ToothController::ThinOverlay(engine::SpriteRenderer* overlay) {
     if (!overlay) return false;
     engine::Color c = overlay->color();
-    c.a -= 0.1f;
-    bool gone = c.a <= 0;
-    if (gone) c.a = 0;
+    // The share of the work left, read back from how opaque the overlay is drawn.
+    float left = c.a > kOverlayFloor ? (c.a - kOverlayFloor) / (1 - kOverlayFloor) : 0;
+    left -= kOverlayStep;
+    bool gone = left < kOverlayStep / 2;
+    c.a = gone ? 0 : kOverlayFloor + (1 - kOverlayFloor) * left;
     overlay->SetColor(c);
     return gone;
 }

@@ -60,7 +60,11 @@ public:
 protected:
     // The fault when `_type` is not `kind`, the one the instruments treating this class look for.
     std::string KindFault(Configs::TOOTH_TYPE kind) const;
-    // One treatment tick on an overlay (dirt, tartar): 0.1 less opaque; true when it is gone.
+    // One treatment tick on an overlay (dirt, tartar, a crack): a tenth of the work less; true, and
+    // fully transparent, when it is gone: ten ticks for a full one. Until then it is drawn at least
+    // at kOverlayFloor, since fainter dirt looks gone to a child while the tooth still waits.
+    static constexpr float kOverlayStep = 0.1f;
+    static constexpr float kOverlayFloor = 0.3f;
     static bool ThinOverlay(engine::SpriteRenderer* overlay);
 
     Configs::TOOTH_TYPE _type = Configs::TOOTH_TYPE::NORMAL;

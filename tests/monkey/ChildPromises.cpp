@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "game/frame/UserData.h"
+#include "game/screens/Loading.h"
 #include "game/screens/RatingPopup.h"
 #include "game/screens/SettingPopup.h"
 #include "game/screens/ShopPopup.h"
@@ -29,7 +30,28 @@ bool Shows(const engine::Component* c) { return c && c->gameObject().activeInHie
 std::string ChildPromises::Check(engine::World& world) {
     NoteWhere(world);
     std::string broken = CheckInstruments(world);
-    return broken.empty() ? CheckCoins() : broken;
+    if (broken.empty()) broken = CheckCoins();
+    return broken.empty() ? CheckGoingOn(world) : broken;
+}
+
+std::string ChildPromises::CheckGoingOn(engine::World& world) {
+    if (!SceneController::Exists()) return {};
+    double now = world.time().time, real = world.time().unscaledTime;
+    if (!Shows(Loading::Instance())) loadingSince_ = -1;
+    else if (loadingSince_ < 0) loadingSince_ = now;
+    else if (now - loadingSince_ > kLoadingUpToSeconds)
+        return "a loading screen has been up for " + std::to_string(now - loadingSince_) + " s";
+    bool waitsForAPerson = world.FindObjectOfType<sdk::AdCard>() || world.FindObjectOfType<sdk::ConsentCard>();
+    if (UIManager::Exists()) {
+        UIManager& ui = *UIManager::Instance();
+        for (const engine::Component* popup : std::initializer_list<const engine::Component*>{ui.shopPopup(), ui.settingPopup(), ui.ratingPopup(), ui.warningPopup()})
+            waitsForAPerson = waitsForAPerson || Shows(popup);
+    }
+    if (world.time().timeScale > 0 || waitsForAPerson) standingStillSince_ = -1;
+    else if (standingStillSince_ < 0) standingStillSince_ = real;
+    else if (real - standingStillSince_ > kStandStillUpToSeconds)
+        return "the game has stood still for " + std::to_string(real - standingStillSince_) + " s with no card up";
+    return {};
 }
 
 std::string ChildPromises::CheckInstruments(engine::World& world) {

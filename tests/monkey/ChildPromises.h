@@ -1,7 +1,8 @@
 #pragma once
 // What a child relies on, checked by the toddler test after every frame: every instrument is held,
 // flying back or in its slot (none stuck to a lifted finger, left lying about or lost off-screen),
-// and coins never go below 0 and only drop on a purchase. Also notes where the run went (screens,
+// coins never go below 0 and only drop on a purchase, a loading screen ends in time and the game
+// never stands still unless a card waits for a person. Also notes where the run went (screens,
 // popups, stages) for the test's report.
 #include <map>
 #include <set>
@@ -18,6 +19,10 @@ class ChildPromises {
 public:
     // Longest a dropped instrument may take to be back in its slot, in game seconds.
     static constexpr double kFlyBackSeconds = 1.5;
+    // Longest a loading screen may stay up, in game seconds: its longest draw (3 s) and 1 s more.
+    static constexpr double kLoadingUpToSeconds = 4;
+    // Longest the game may stand still (time scale 0) with no card waiting for a person, in real seconds.
+    static constexpr double kStandStillUpToSeconds = 2;
 
     // The first promise the frame just stepped broke, or empty.
     std::string Check(engine::World& world);
@@ -31,6 +36,7 @@ public:
 private:
     std::string CheckInstruments(engine::World& world);
     std::string CheckCoins();
+    std::string CheckGoingOn(engine::World& world);
     void NoteWhere(engine::World& world);
 
     struct Whereabouts {
@@ -43,4 +49,6 @@ private:
     int coins_ = -1;
     std::string brushes_;
     std::set<std::string> reached_;
+    double loadingSince_ = -1;     // game seconds
+    double standingStillSince_ = -1;  // real seconds
 };

@@ -45,7 +45,8 @@ TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
         frames += run.frames;
         for (const std::string& where : run.reached) ++reached[where];
         std::cout << "seed " << seed << " (patient " << run.patient << "): " << run.frames << " frames, stopped at "
-                  << run.stoppedAt << ", home " << run.secondsToHome << " s after Back\n";
+                  << run.stoppedAt << ", home " << run.secondsToHome << " s after Back, the bot took over at "
+                  << run.takenOverAt << " and finished a treatment " << run.secondsToTreat << " s later\n";
         if (kept) {
             std::filesystem::remove(run.inputFile);
             std::filesystem::remove_all(OutputFolder() / ("data-seed-" + std::to_string(seed)));

@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputReplay.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/treatment/SceneController.h"
 #include "tests/monkey/ChildPromises.h"
@@ -87,8 +88,8 @@ bool ToddlerRun::Play() {
                 stoppedAt = Where(*world);
                 reached = promises.reached();
             }
-            if (Home()) {
-                secondsToHome = wayHome.seconds(*world);
+            if (seed % 2 == 0 || Home()) {
+                if (seed % 2 == 1) secondsToHome = wayHome.seconds(*world);
                 break;
             }
             if (wayHome.seconds(*world) > kHomeWithinSeconds || wayHome.realSeconds(*world) > kGiveUpRealSeconds) {
@@ -118,7 +119,28 @@ bool ToddlerRun::Play() {
     }
     if (stoppedAt.empty()) reached = promises.reached();
     replay.reset();
+    if (failure.empty()) TakeOver(*world, promises);
     return Finish(world, promises, data);
+}
+
+bool ToddlerRun::TakeOver(engine::World& world, ChildPromises& promises) {
+    takenOverAt = Where(world);
+    AutoPlayer& bot = world.System<AutoPlayer>();
+    double since = world.time().time;
+    while (failure.empty() && bot.treatmentsFinished() == 0) {
+        if (world.time().time - since > kTreatmentWithinSeconds) {
+            failure = "the bot took over at " + takenOverAt + " and finished no treatment within " +
+                      std::to_string(static_cast<int>(kTreatmentWithinSeconds)) + " s; now at " + Where(world);
+            break;
+        }
+        if (!engine::Application::Frame()) {
+            failure = "the game ended after the bot took over at " + takenOverAt;
+            break;
+        }
+        failure = promises.Check(world);
+    }
+    secondsToTreat = world.time().time - since;
+    return failure.empty();
 }
 
 bool ToddlerRun::Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data) {
@@ -142,9 +164,12 @@ bool ToddlerRun::Replay(const std::filesystem::path& file) {
     LaunchOptions::Get().patient = patient;
     engine::World* world = nullptr;
     ChildPromises promises;
+    bool ranOut = false;
+    options.afterReplay = [&ranOut](engine::World&) { ranOut = true; };
     if (!engine::Application::Begin(options, [&world](engine::World& w) { world = &w; })) failure = "the game did not start";
-    while (failure.empty() && engine::Application::Frame()) failure = promises.Check(*world);
+    while (failure.empty() && !ranOut && engine::Application::Frame()) failure = promises.Check(*world);
     reached = promises.reached();
+    if (failure.empty()) TakeOver(*world, promises);
     return Finish(world, promises, data);
 }
 

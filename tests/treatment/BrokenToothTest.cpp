@@ -85,7 +85,7 @@ TEST_F(BrokenToothTest, ThePolisherGrindsOnlyCreamedTeethInTenTicksAndResumesWhe
     EXPECT_FLOAT_EQ(Spin(), 3.0f);
     EXPECT_EQ(Plays("sounds/polishing"), 1);
     Seconds(1.0);
-    EXPECT_NEAR(Edge(first), 0.5f, 0.11f);
+    EXPECT_NEAR(Edge(first), 0.65f, 0.08f);  // half the work left, drawn above the 0.3 floor
     EXPECT_FLOAT_EQ(Blob(first), Edge(first));
     Seconds(0.9);
     EXPECT_FALSE(first->_isDone);
