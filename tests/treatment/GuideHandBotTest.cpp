@@ -7,6 +7,13 @@
 #include "engine/platform/Input.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/teeth/InstrumentsController.h"
+#include "game/teeth/broken/BrokenTooth.h"
+#include "game/teeth/broken/GrindingMachine.h"
+#include "game/teeth/decay/DecayTooth.h"
+#include "game/teeth/decay/Drill.h"
+#include "game/treatment/BigStep.h"
+#include "game/treatment/HandGesture.h"
+#include "game/treatment/ProgressBar.h"
 
 using engine::Vec3;
 
@@ -16,6 +23,21 @@ namespace {
 constexpr float kTouching = 0.5f;
 
 struct GuideHandBotTest : TreatmentWorld {
+    // The teeth as the stages skipped to reach `kind` would have left them: cream on the broken
+    // ones, the decayed ones drilled (and filled, for the light).
+    void PrepareTargets(Configs::INSTRUMENT_TYPE kind) {
+        using TYPE = Configs::INSTRUMENT_TYPE;
+        BigStep* stage = patient->CurrentBigStep();
+        if (kind == TYPE::GRINDING_MACHINE)
+            for (auto& tooth : dynamic_cast<GrindingMachine*>(patient->CurrentInstrument())->_listBrokenTooth) tooth->_isHasCream = true;
+        if (kind != TYPE::MEDICAL_CEMENT && kind != TYPE::UV_LIGHT) return;
+        auto* drill = dynamic_cast<Drill*>(stage->SmallStep[0].get());
+        std::vector<engine::Ref<DecayTooth>> teeth = drill->_listDecayTooth;  // drilling one out takes it off the list
+        for (auto& tooth : teeth) {
+            while (tooth->_percentDecay > 0) tooth->DrillTooth(drill);
+            if (kind == TYPE::UV_LIGHT) tooth->GetCement();
+        }
+    }
     // The points where the hand rests during one gesture, the first being where it shows up.
     std::vector<Vec3> WatchOneGesture() {
         engine::Transform& hand = *scene->_handTut.get();
@@ -35,19 +57,22 @@ struct GuideHandBotTest : TreatmentWorld {
 };
 }  // namespace
 
+using TYPE = Configs::INSTRUMENT_TYPE;
+// Every instrument kind in the game, with a patient that has a step of the kind; a procedure that
+// brings a new kind adds its row.
+const struct {
+    int patient;
+    TYPE kind;
+} kKinds[] = {
+    {0, TYPE::TOOTH_BRUSH}, {0, TYPE::TARTAR}, {1, TYPE::DRILL}, {1, TYPE::MEDICAL_CEMENT},
+    {1, TYPE::UV_LIGHT}, {1, TYPE::CREAM}, {1, TYPE::GRINDING_MACHINE}, {1, TYPE::XRAY},
+    {0, TYPE::TWEEZERS}, {0, TYPE::DENTAL_FLOSS}, {0, TYPE::WATER_SPRAY}, {0, TYPE::WATER_EXTRACTION},
+    {3, TYPE::SPRAYER_MACHINE}, {2, TYPE::PLIERS}, {2, TYPE::CERAMIC_TOOTH}, {3, TYPE::BRACES},
+    {3, TYPE::COTTON_SWAB}, {4, TYPE::NEEDLE}, {4, TYPE::KNIFE}, {4, TYPE::COTTON}, {4, TYPE::MEDICAL_SPRAY},
+};
+
 TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointTheHandRestsAt) {
-    using TYPE = Configs::INSTRUMENT_TYPE;
-    const struct {
-        int patient;  // one that has a step of the kind
-        TYPE kind;
-    } rows[] = {
-        {0, TYPE::TOOTH_BRUSH}, {0, TYPE::TARTAR}, {1, TYPE::DRILL}, {1, TYPE::MEDICAL_CEMENT},
-        {1, TYPE::UV_LIGHT}, {1, TYPE::CREAM}, {1, TYPE::GRINDING_MACHINE}, {1, TYPE::XRAY},
-        {0, TYPE::TWEEZERS}, {0, TYPE::DENTAL_FLOSS}, {0, TYPE::WATER_SPRAY}, {0, TYPE::WATER_EXTRACTION},
-        {3, TYPE::SPRAYER_MACHINE}, {2, TYPE::PLIERS}, {2, TYPE::CERAMIC_TOOTH}, {3, TYPE::BRACES},
-        {3, TYPE::COTTON_SWAB}, {4, TYPE::NEEDLE}, {4, TYPE::KNIFE}, {4, TYPE::COTTON}, {4, TYPE::MEDICAL_SPRAY},
-    };
-    for (const auto& row : rows) {
+    for (const auto& row : kKinds) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
         StartAtInstrument(row.patient, row.kind);
         engine::GameObject& hand = scene->_handTut->gameObject();
@@ -72,5 +97,40 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
             if (Vec3::Distance(input.pointerWorldPosition(), rests[next]) < kTouching) ++next;
         }
         EXPECT_EQ(next, rests.size()) << "the bot let go before passing the hand's point " << next;
+    }
+}
+
+// A child copies the hand exactly: takes the instrument where the fingertip starts, drags it
+// through the points where the fingertip rests and there works without rubbing, or lets go. The
+// step must go on: the bar moves, the step or the hand's gesture changes.
+TEST_F(GuideHandBotTest, WorkingOrLettingGoExactlyWhereTheHandsFingertipPointsMovesTheStepOn) {
+    for (const auto& row : kKinds) {
+        SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
+        // The surgery's later steps need the earlier ones really done: the bot's runs cover them.
+        if (row.kind == TYPE::KNIFE || row.kind == TYPE::COTTON || row.kind == TYPE::MEDICAL_SPRAY) continue;
+        TearDown();
+        StartAtInstrument(row.patient, row.kind);
+        PrepareTargets(row.kind);
+        engine::GameObject& hand = scene->_handTut->gameObject();
+        for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
+        ASSERT_TRUE(hand.activeSelf());
+        std::optional<HandGesture> shown = ChooseHandGesture(*scene);
+        ASSERT_TRUE(shown);
+        std::vector<Vec3> rests = WatchOneGesture();
+        ASSERT_GE(rests.size(), 2u);
+        InstrumentsController* step = patient->CurrentInstrument();
+        float bar = Bar()->percent();
+        auto movedOn = [&] {
+            std::optional<HandGesture> now = ChooseHandGesture(*scene);
+            return Bar()->percent() > bar || patient->CurrentInstrument() != step || !now ||
+                   Vec3::Distance(now->to, shown->to) > 1e-3f || now->motion != shown->motion;
+        };
+        Press(rests[0]);
+        ASSERT_NE(scene->GetPickingInstrument(), nullptr) << "the fingertip's start takes nothing";
+        for (size_t leg = 1; leg < rests.size(); ++leg) Glide({rests[leg]}, 0.3);
+        if (shown->motion != HandGesture::Motion::DragAndRub) Release();
+        for (int frame = 0; frame < 4 * 60 && !movedOn(); ++frame) world->Step(kFrame);
+        EXPECT_TRUE(movedOn()) << "nothing came of it";
+        if (scene->GetPickingInstrument()) Release();
     }
 }
