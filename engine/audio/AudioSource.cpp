@@ -45,8 +45,18 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
     AudioSystem& audio = system();
     std::erase_if(oneShots_, [&audio](const OneShot& shot) { return !audio.mixer().IsPlaying(shot.voice); });
+    // A sound fired every few frames would pile up into one far louder than itself: the same clip
+    // again within its attack lets the one playing ring, later it takes that one's place.
+    const double now = gameObject().world().time().unscaledTime;
+    for (const OneShot& shot : oneShots_)
+        if (shot.clip == clip && now - shot.started < kRetrigger) return;
+    std::erase_if(oneShots_, [&](const OneShot& shot) {
+        if (shot.clip != clip) return false;
+        audio.Stop(shot.voice, *clip, gameObject().name);
+        return true;
+    });
     VoiceId voice = audio.Start(*clip, volume_ * volumeScale, false, AudioEvent::Kind::OneShot, gameObject().name);
-    oneShots_.push_back({voice, clip, volumeScale});
+    oneShots_.push_back({voice, clip, volumeScale, now});
 }
 
 bool AudioSource::isPlaying() const { return voice_ && system().mixer().IsPlaying(voice_); }

@@ -20,7 +20,10 @@ public:
     // Stops the clip and every one-shot of this source.
     void Stop();
     // Plays `clip` once over whatever the source plays, at `volumeScale` times the source's volume.
+    // A one-shot of the same clip still playing on this source fades out for it, or, when it
+    // started less than kRetrigger seconds ago, plays on in its place.
     void PlayOneShot(const AudioClip* clip, float volumeScale = 1);
+    static constexpr double kRetrigger = 0.08;
     // Whether the source's own clip is playing (one-shots do not count).
     bool isPlaying() const;
 
@@ -42,6 +45,7 @@ private:
         VoiceId voice;
         const AudioClip* clip;
         float scale;
+        double started;  // the world's unscaled time
     };
     AudioSystem& system() const;
     void StopOwnClip();

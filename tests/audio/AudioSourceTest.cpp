@@ -76,11 +76,12 @@ TEST_F(SourceFixture, ClipThatDoesNotLoopEndsOnItsOwn) {
 }
 
 TEST_F(SourceFixture, OneShotsOverlapTheClipAndStopWithIt) {
+    AudioClip ping = Clip("sounds/ping", 0.1);
     source->SetClip(&brush);
     source->SetLoop(true);
     source->Play();
     source->PlayOneShot(&pop, 0.5f);
-    source->PlayOneShot(&pop);
+    source->PlayOneShot(&ping);
     EXPECT_EQ(audio.mixer().PlayingCount(), 3);
     EXPECT_TRUE(source->isPlaying());
     source->Stop();
@@ -88,6 +89,24 @@ TEST_F(SourceFixture, OneShotsOverlapTheClipAndStopWithIt) {
     using K = AudioEvent::Kind;
     EXPECT_EQ(Kinds(), (std::vector{K::Loop, K::OneShot, K::OneShot, K::Stop, K::Stop, K::Stop}));
     EXPECT_FLOAT_EQ(audio.Log()[1].volume, 0.5f);
+}
+
+// Fired every few frames, a sound must not pile up into one louder than itself.
+TEST_F(SourceFixture, TheSameOneShotAgainRingsOnWithinItsAttackAndTakesItsPlaceLater) {
+    using K = AudioEvent::Kind;
+    source->PlayOneShot(&brush);
+    Run(0.05f);
+    source->PlayOneShot(&brush);  // 0.05 s on: the first rings on alone
+    EXPECT_EQ(Kinds(), (std::vector{K::OneShot}));
+    Run(0.05f);
+    source->PlayOneShot(&brush);  // 0.1 s on: the first fades out for it
+    EXPECT_EQ(audio.mixer().PlayingCount(), 1);
+    EXPECT_EQ(Kinds(), (std::vector{K::OneShot, K::Stop, K::OneShot}));
+    source->PlayOneShot(&pop);  // another clip plays over it
+    EXPECT_EQ(audio.mixer().PlayingCount(), 2);
+    Run(1.1f);  // once they have ended, the next one stops nothing
+    source->PlayOneShot(&brush);
+    EXPECT_EQ(Kinds(), (std::vector{K::OneShot, K::Stop, K::OneShot, K::OneShot, K::OneShot}));
 }
 
 TEST_F(SourceFixture, OneShotDoesNotCountAsPlaying) {

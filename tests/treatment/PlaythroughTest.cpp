@@ -54,7 +54,7 @@ private:
 
 int CountSound(const std::string& clip) {
     return static_cast<int>(std::count_if(Observer::sounds.begin(), Observer::sounds.end(),
-                                          [&](const engine::AudioEvent& e) { return e.clip == clip; }));
+                                          [&](const engine::AudioEvent& e) { return e.clip == clip && e.kind != engine::AudioEvent::Kind::Stop; }));
 }
 }  // namespace
 
