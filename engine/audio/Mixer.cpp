@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 // Starts, volume changes and stops ramp over 5 ms: fast enough to feel instant, slow enough not to click.
 constexpr float kGainStep = 1.0f / (0.005f * AudioClip::kSampleRate);
-constexpr float kKnee = 0.8f;
+// Sums bend above the knee towards a ceiling 1.5 dB under full scale, so that even between the
+// samples the device never gets more than -1 dBTP.
+constexpr float kKnee = 0.7f, kCeiling = 0.84f;
 // A streamed voice is synthesized this many samples at a time.
 constexpr size_t kStreamRun = 256;
 }  // namespace
@@ -22,7 +24,7 @@ Mixer::~Mixer() = default;
 float Mixer::SoftClip(float x) {
     float a = std::abs(x);
     if (a <= kKnee) return x;
-    float bent = kKnee + (1 - kKnee) * std::tanh((a - kKnee) / (1 - kKnee));
+    float bent = kKnee + (kCeiling - kKnee) * std::tanh((a - kKnee) / (kCeiling - kKnee));
     return x < 0 ? -bent : bent;
 }
 

@@ -46,7 +46,8 @@ public:
     // Moves every voice on by `frames` samples as Mix would, without summing them.
     void Skip(int frames);
 
-    // Linear up to 0.8, then bends smoothly towards 1, so that several loud voices never wrap.
+    // Linear up to 0.7, then bends smoothly towards 0.84 (-1.5 dBFS), so that several loud voices
+    // never wrap nor reach the device's full scale.
     static float SoftClip(float x);
 
 private:

@@ -3,6 +3,7 @@
 // stored 16-bit samples sound as synthesized within a step, and long tunes as synthesized whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -106,16 +107,18 @@ TEST(Mixer, ALongTuneIsSynthesizedAsItPlays) {
 
 TEST(Mixer, SoftClipKeepsQuietSignalsAndBendsLoudOnes) {
     EXPECT_FLOAT_EQ(Mixer::SoftClip(0.5f), 0.5f);
-    EXPECT_FLOAT_EQ(Mixer::SoftClip(-0.8f), -0.8f);
-    EXPECT_GT(Mixer::SoftClip(1.2f), 0.9f);
-    EXPECT_LT(Mixer::SoftClip(1.2f), 1.0f);
-    EXPECT_LE(Mixer::SoftClip(50.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Mixer::SoftClip(-0.7f), -0.7f);
+    EXPECT_GT(Mixer::SoftClip(0.75f), 0.73f);  // bends gently past the knee
+    EXPECT_GT(Mixer::SoftClip(1.2f), 0.8f);
+    const float ceiling = std::pow(10.0f, -1.5f / 20);
+    EXPECT_LE(Mixer::SoftClip(1.2f), ceiling);
+    EXPECT_LE(Mixer::SoftClip(50.0f), ceiling);
     EXPECT_FLOAT_EQ(Mixer::SoftClip(-1.2f), -Mixer::SoftClip(1.2f));
 
     Mixer mixer;
     AudioClip loud = Constant(0.9f, 100);
     for (int i = 0; i < 4; ++i) mixer.Play(loud, 1.0f, false);
-    for (float s : Pull(mixer, 50)) EXPECT_LE(s, 1.0f);
+    for (float s : Pull(mixer, 50)) EXPECT_LE(s, ceiling);
 }
 
 TEST(Mixer, OneShotEndsLoopWraps) {
