@@ -57,7 +57,9 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
         CheckTouchRules(world, errors);
         CheckTranslatedTexts(world, errors);
         if (touchReport) PrintTouchReport(world, out);
-        if (soundReport) PrintSoundReport(ReadSounds(world, errors), out);
+        const std::vector<SoundReading> sounds = ReadSounds(world, errors);
+        CheckSoundRules(sounds, errors);
+        if (soundReport) PrintSoundReport(sounds, out);
         world.Step(0);
     }
     // A broken asset shared by several files is reported once.

@@ -25,14 +25,16 @@ constexpr double kMaxOnsetJump = 0.05;
 // Out of silence (every sample of the last few milliseconds under kQuiet), the first few
 // milliseconds must rise gently.
 constexpr double kOnsetSeconds = 0.002;
+constexpr double kLevelSeconds = 0.001;
 constexpr float kQuiet = 0.01f;
 
 struct Band {
     double lo, hi;  // LUFS over the loudest 400 ms
 };
 // A child's action answers within 6 dB of any other; a tick 6 to 12 dB under the effects' middle;
-// the instruments' loops within 4 dB of each other, about as loud as the effects' middle.
-constexpr Band kEffects{-17, -11}, kTicks{-26, -20}, kLoops{-18, -14};
+// the instruments' loops within 4 dB of each other, a little over the effects' middle (a loop is
+// heard the whole time its 400 ms are measured, an effect for part of them).
+constexpr Band kEffects{-22, -16}, kTicks{-31, -25}, kLoops{-17, -13};
 
 const Band* BandOf(Kind kind) {
     switch (kind) {
@@ -83,28 +85,40 @@ std::map<const engine::AudioClip*, Placement> Placements(engine::World& world, s
     return placed;
 }
 
-// The clip as the device gets it: one voice of the mixer at `gain`.
+// The clip as the device gets it, one voice of the mixer at `gain` (its fade-in too), but as it
+// would be without the mixer's limiter, which would hide a clip too loud: mixed at half the master
+// volume, under the limiter's knee, and doubled.
 std::vector<float> Played(const engine::AudioClip& clip, float gain) {
     engine::Mixer mixer;
+    mixer.SetMasterVolume(0.5f);
     mixer.Play(clip, gain, false);
     std::vector<float> out(clip.frameCount());
     mixer.Mix(out.data(), static_cast<int>(out.size()));
+    for (float& s : out) s *= 2;
     return out;
 }
 
-// The largest step between neighbouring samples in the first milliseconds of the sound and of
-// each part of it that starts out of silence.
+// How suddenly the sound rises where it starts out of silence: in the first milliseconds of the
+// sound and of each part of it that follows a silence, the largest rise from one sample to the next
+// of its level (the highest sample over the last millisecond). A fade-in rises a little each
+// sample however bright the sound; a hard attack leaps.
 double OnsetJump(const std::vector<float>& s, double& at) {
     const auto span = static_cast<size_t>(kOnsetSeconds * engine::AudioClip::kSampleRate);
+    const auto reach = static_cast<size_t>(kLevelSeconds * engine::AudioClip::kSampleRate);
+    auto level = [&](size_t end) {  // over the samples before `end`
+        float peak = 0;
+        for (size_t i = end > reach ? end - reach : 0; i < end; ++i) peak = std::max(peak, std::abs(s[i]));
+        return static_cast<double>(peak);
+    };
     double jump = 0;
     size_t onsetEnd = span, quietSince = 0;  // before the sound is silence
     for (size_t n = 0; n < s.size(); ++n) {
         const bool loud = std::abs(s[n]) >= kQuiet;
         if (loud && n >= quietSince + span) onsetEnd = n + span;
         if (n < onsetEnd) {
-            double step = std::abs(s[n] - (n ? s[n - 1] : 0.0f));
-            if (step > jump) {
-                jump = step;
+            double rise = level(n + 1) - level(n);
+            if (rise > jump) {
+                jump = rise;
                 at = static_cast<double>(n) / engine::AudioClip::kSampleRate;
             }
         }

@@ -10,8 +10,11 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SynthStream.h"
+#include "engine/core/World.h"
+#include "engine/data/ProjectSettings.h"
 #include "tests/audio/SignalChecks.h"
 #include "tests/audio/WavFile.h"
+#include "tools/SoundRules.h"
 
 using engine::AudioClip;
 
@@ -40,12 +43,6 @@ std::vector<float> Heard(const AudioClip* clip) {
     }
     for (int16_t s : clip->samples()) heard.push_back(s * AudioClip::kStep);
     return heard;
-}
-
-float Rms(const std::vector<float>& samples) {
-    double sum = 0;
-    for (float s : samples) sum += static_cast<double>(s) * s;
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
 }
 
 class EveryDefinition : public testing::TestWithParam<std::string> {};
@@ -120,11 +117,25 @@ TEST_P(NeededSound, IsThereWithItsCharacter) {
 INSTANTIATE_TEST_SUITE_P(Sounds, NeededSound, testing::ValuesIn(kNeeded),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ShippedSounds, MusicIsQuieterThanTheInstrumentLoops) {
-    float quietestLoop = 1;
-    for (const Needed& n : kNeeded)
-        if (n.loop && n.maxSeconds == kInstrumentLoop[1]) quietestLoop = std::min(quietestLoop, Rms(Heard(LoadShipped(n.name))));
-    for (const char* music : {"music_home", "music_treatment"}) EXPECT_LT(Rms(Heard(LoadShipped(music))), quietestLoop) << music;
+// As played, at the volumes of their sources: the music stays under whatever instrument works.
+TEST(ShippedSounds, TheMusicIsQuieterThanEveryInstrumentLoopAsPlayed) {
+    engine::Resources::Get().SetContentRoot(DENTIST_CONTENT_DIR);
+    std::string error;
+    ASSERT_TRUE(engine::ProjectSettings::Get().Load(error)) << error;
+    engine::World world;
+    std::vector<std::string> errors;
+    const std::vector<tools::SoundReading> sounds = tools::ReadSounds(world, errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    double quietestLoop = 0;
+    for (const tools::SoundReading& r : sounds)
+        if (r.kind == tools::SoundReading::Kind::Loop) quietestLoop = std::min(quietestLoop, r.loudest);
+    int music = 0;
+    for (const tools::SoundReading& r : sounds)
+        if (r.kind == tools::SoundReading::Kind::Music) {
+            EXPECT_LT(r.loudest, quietestLoop) << r.clip;
+            ++music;
+        }
+    EXPECT_EQ(music, 2);
 }
 
 // Half a minute of music held whole would be 3 MiB each: it is synthesized as it plays instead.
