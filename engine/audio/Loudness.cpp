@@ -103,11 +103,16 @@ double Loudness::Integrated() const {
     return meanLoudness(meanLoudness(kAbsoluteGate) + kRelativeGate);
 }
 
-double Loudness::LoudestMomentary() const {
+double Loudness::LoudestMomentary(double* at) const {
     const long block = std::lround(kBlockSeconds * rate_), n = static_cast<long>(samples_.size());
+    if (at) *at = 0;
     if (n <= block) return WindowLoudness(0, block);
     double loudest = kSilent;
-    for (long from = 0; from + block <= n; ++from) loudest = std::max(loudest, WindowLoudness(from, block));
+    for (long from = 0; from + block <= n; ++from)
+        if (double l = WindowLoudness(from, block); l > loudest) {
+            loudest = l;
+            if (at) *at = static_cast<double>(from) / rate_;
+        }
     return loudest;
 }
 
@@ -118,19 +123,21 @@ double Loudness::SamplePeak() const {
 }
 
 double Loudness::TruePeak() const {
+    // Each phase of the interpolator as its own short filter over the signal padded with silence.
+    constexpr int kPhaseTaps = (kTaps + kOversample - 1) / kOversample;
     const std::array<double, kTaps>& h = Interpolator();
-    const long n = static_cast<long>(samples_.size()), reach = kTaps / kOversample;
+    std::array<std::array<double, kPhaseTaps>, kOversample> phases{};
+    for (int k = 0; k < kTaps; ++k) phases[static_cast<size_t>(k % kOversample)][static_cast<size_t>(k / kOversample)] = h[static_cast<size_t>(k)];
+    std::vector<double> padded(samples_.size() + 2 * kPhaseTaps, 0.0);
+    std::copy(samples_.begin(), samples_.end(), padded.begin() + kPhaseTaps);
     double peak = 0;
-    // Output n*4+p of the upsampled stream: the samples i whose tap 4(n-i)+p lies on the filter.
-    for (long out = 0; out < n + reach; ++out)
-        for (int p = 0; p < kOversample; ++p) {
+    const double* end = padded.data() + padded.size();
+    for (const double* x = padded.data() + kPhaseTaps; x < end; ++x)
+        for (const auto& phase : phases) {
+            const double* taps = phase.data();
             double y = 0;
-            for (long j = 0; j <= reach; ++j) {
-                long tap = j * kOversample + p, i = out - j;
-                if (tap >= kTaps || i < 0 || i >= n) continue;
-                y += h[static_cast<size_t>(tap)] * samples_[static_cast<size_t>(i)];
-            }
-            peak = std::max(peak, std::abs(y));
+            for (int j = 0; j < kPhaseTaps; ++j) y += taps[j] * x[-j];
+            if (y > peak || -y > peak) peak = y < 0 ? -y : y;
         }
     return Decibels(peak);
 }

@@ -17,7 +17,8 @@ public:
     // The gated loudness of the whole signal, LUFS.
     double Integrated() const;
     // The loudness of its loudest 400 ms, LUFS; a shorter signal counts as padded with silence.
-    double LoudestMomentary() const;
+    // `at`, when given, gets the second that window starts.
+    double LoudestMomentary(double* at = nullptr) const;
     // The highest level between the samples, dBTP.
     double TruePeak() const;
     // The highest sample, dBFS.
