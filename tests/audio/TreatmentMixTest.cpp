@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -86,6 +88,16 @@ Mix Captured(LaunchOptions launch, int64_t frames) {
     fs::remove_all(data);
     return mix;
 }
+// How many patients the game scene lists.
+int Patients() {
+    std::ifstream in(fs::path(DENTIST_CONTENT_DIR) / "scenes/game.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    for (const nlohmann::json& object : scene["objects"])
+        for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "DataCenter") return static_cast<int>(component["_listCharacters"].size());
+    ADD_FAILURE() << "no DataCenter in the game scene";
+    return 0;
+}
 }  // namespace
 
 TEST(TreatmentMix, EveryPatientsTreatmentAndTheHomeScreenMeetTheLoudnessTargets) {
@@ -93,7 +105,7 @@ TEST(TreatmentMix, EveryPatientsTreatmentAndTheHomeScreenMeetTheLoudnessTargets)
     const Figures home = Measure(Captured({}, 20 * 60));  // 20 s
     std::printf("home screen: integrated %.1f LUFS, loudest 400 ms %.1f LUFS, true peak %.1f dBTP\n", home.integrated,
                 home.loudest, home.truePeak);
-    for (int patient = 0; patient < 5; ++patient) {
+    for (int patient = 0; patient < Patients(); ++patient) {
         SCOPED_TRACE("patient " + std::to_string(patient));
         const Figures t = Measure(Captured({.patient = patient, .autoplay = true}, 60 * 60 * 10));
         std::printf("patient %d: integrated %.1f LUFS, loudest 400 ms %.1f LUFS (%+.1f LU), true peak %.1f dBTP\n", patient,
