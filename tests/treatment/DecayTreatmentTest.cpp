@@ -88,18 +88,22 @@ TEST_F(DecayTreatmentTest, EachToothIsDrilledThenFilledThenCuredAndEachInstrumen
     EXPECT_EQ(Look(first), 0);  // the yellow filling
     EXPECT_FALSE(cement->_isCement);
     EXPECT_FALSE(cement->_cement->activeSelf());
+    EXPECT_EQ(Plays("sounds/composite_resin"), 1);  // pressed in with a blop
     EXPECT_FLOAT_EQ(Bar()->percent(), 0.5f);
     MoveTo(At(second));
     EXPECT_EQ(second->DecayToothState(), DecayState::DRILLED);  // empty: nothing to press in
-    // Dipped in the pot it loads with a blop; dipped again while loaded it stays silent.
+    // Dipped in the pot it loads with a blop (the first one over by then); dipped again while
+    // loaded it stays silent.
+    Seconds(0.2);
     MoveTo(Box());
     EXPECT_TRUE(cement->_isCement);
-    EXPECT_EQ(Plays("sounds/composite_resin"), 1);
+    EXPECT_EQ(Plays("sounds/composite_resin"), 2);
     MoveTo(Away());
     MoveTo(Box());
-    EXPECT_EQ(Plays("sounds/composite_resin"), 1);
+    EXPECT_EQ(Plays("sounds/composite_resin"), 2);
     MoveTo(At(second));
     EXPECT_EQ(second->DecayToothState(), DecayState::YELLOW);
+    EXPECT_EQ(Plays("sounds/composite_resin"), 3);
     EXPECT_FLOAT_EQ(Bar()->percent(), 1.0f);
     Release();
     Seconds(0.6);

@@ -117,8 +117,10 @@ TEST_F(GumSurgeryTest, TheSurgeryGoesFromTheFirstInjectionToTheClosedCloseUp) {
     ToBin();
     EXPECT_EQ(scene->GetPickingInstrument(), nullptr);  // thrown in: the drag is over
     Release();
+    const int putDown = Plays("sounds/gear_down");
     Seconds(0.75);
     EXPECT_TRUE(pad->_isOnTrashTray);
+    EXPECT_EQ(Plays("sounds/gear_down"), putDown + 1);  // heard landing
     Seconds(0.45);  // the other pad is clean: the bin slides out with the used one
     EXPECT_FALSE(BinShown());
 

@@ -106,6 +106,7 @@ TEST_F(ImplantTest, AnImplantFitsOnlyItsOwnSocketAndIsSeatedThereForGood) {
     EXPECT_EQ(patient->GetToothHolePos(0), (Vec3{1, 1, 1}));  // the socket is gone
     EXPECT_FLOAT_EQ(Bar()->percent(), 0.5f);
     EXPECT_EQ(patient->_numberCeramicTooth, 1);
+    EXPECT_EQ(Plays("sounds/brace"), 1);  // heard snapping in
     // A seated implant cannot be taken again.
     Carry(upper->transform().position(), home);
     EXPECT_EQ(upper->transform().parent(), patient->_teeth.get());

@@ -119,7 +119,7 @@ struct TreatmentWorld : ::testing::Test {
     }
     int Plays(const std::string& clip) {
         int n = 0;
-        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip;
+        for (const auto& e : world->System<engine::AudioSystem>().Log()) n += e.clip == clip && e.kind != engine::AudioEvent::Kind::Stop;
         return n;
     }
 };

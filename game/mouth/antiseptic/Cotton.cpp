@@ -71,6 +71,7 @@ void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
 
 void Cotton::LandInTrashTray() {
     _isOnTrashTray = true;
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::GEAR_DOWN, 1);  // put down, in the bin
     SceneController* scene = SceneController::Instance();
     Character* patient = scene->_currentCharacter.get();
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;

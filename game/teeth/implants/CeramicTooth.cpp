@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/frame/AudioManager.h"
 #include "game/teeth/implants/ToothHolePoint.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
@@ -22,6 +23,7 @@ void CeramicTooth::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     engine::Transform* teeth = patient ? patient->_teeth.get() : nullptr;
     if (!teeth) return;
     scene->ShowDoneStepEffect(transform().position(), 1);
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::BRACE, 1);  // it snaps in as a bracket does
     // The sockets and the teeth share one frame, so the socket's place is the implant's place.
     StayInMouth(*teeth, obj->transform().localPosition(), _realOrderTooth, _sensor.get());
     gameObject().world().Destroy(obj);
