@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <map>
 
 #include "engine/audio/AudioClip.h"
@@ -136,8 +137,10 @@ std::string Fixed(double v, int decimals = 1) {
 
 std::vector<SoundReading> ReadSounds(engine::World& world, std::vector<std::string>& errors) {
     std::map<const engine::AudioClip*, Placement> placed = Placements(world, errors);
-    std::vector<SoundReading> sounds;
     engine::Resources& resources = engine::Resources::Get();
+    // Each clip is rendered and measured on a thread of its own: they share nothing once loaded,
+    // and the two half-minute tunes would otherwise hold up the whole check.
+    std::vector<std::future<SoundReading>> readings;
     for (const std::string& path : ContentFilesBelow(resources.ContentRoot(), "sounds", ".json")) {
         const engine::AudioClip* clip = resources.Load<engine::AudioClip>(path);
         if (!clip) continue;  // the asset check reports why
@@ -146,14 +149,18 @@ std::vector<SoundReading> ReadSounds(engine::World& world, std::vector<std::stri
             r.kind = it->second.kind;
             r.gain = it->second.gain;
         }
-        const std::vector<float> played = Played(*clip, r.gain);
-        engine::Loudness loudness(played);
-        r.peak = loudness.SamplePeak();
-        r.truePeak = loudness.TruePeak();
-        r.loudest = loudness.LoudestMomentary();
-        r.onsetJump = OnsetJump(played, r.onsetAt);
-        sounds.push_back(r);
+        readings.push_back(std::async(std::launch::async | std::launch::deferred, [clip, r]() mutable {
+            const std::vector<float> played = Played(*clip, r.gain);
+            engine::Loudness loudness(played);
+            r.peak = loudness.SamplePeak();
+            r.truePeak = loudness.TruePeak();
+            r.loudest = loudness.LoudestMomentary();
+            r.onsetJump = OnsetJump(played, r.onsetAt);
+            return r;
+        }));
     }
+    std::vector<SoundReading> sounds;
+    for (auto& reading : readings) sounds.push_back(reading.get());
     return sounds;
 }
 
