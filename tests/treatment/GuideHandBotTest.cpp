@@ -6,6 +6,7 @@
 #include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/mouth/surgery/ToothSurgery.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/teeth/broken/BrokenTooth.h"
 #include "game/teeth/broken/GrindingMachine.h"
@@ -23,11 +24,21 @@ namespace {
 constexpr float kTouching = 0.5f;
 
 struct GuideHandBotTest : TreatmentWorld {
-    // The teeth as the stages skipped to reach `kind` would have left them: cream on the broken
-    // ones, the decayed ones drilled (and filled, for the light).
+    // The mouth as the stages skipped to reach `kind` would have left it: cream on the broken
+    // teeth, the decayed ones drilled (and filled, for the light); the gum injected for the knife,
+    // and cut open for the pads and the spray.
     void PrepareTargets(Configs::INSTRUMENT_TYPE kind) {
         using TYPE = Configs::INSTRUMENT_TYPE;
         BigStep* stage = patient->CurrentBigStep();
+        if (kind == TYPE::KNIFE || kind == TYPE::COTTON || kind == TYPE::MEDICAL_SPRAY) {
+            ToothSurgery* surgery = patient->_toothSurgery.get();
+            surgery->Step1();
+            if (kind != TYPE::KNIFE) {
+                surgery->_knifeInstrument = nullptr;  // its stage is over: the cut must not end the next one
+                surgery->Step2();
+                surgery->Step3();
+            }
+        }
         if (kind == TYPE::GRINDING_MACHINE)
             for (auto& tooth : dynamic_cast<GrindingMachine*>(patient->CurrentInstrument())->_listBrokenTooth) tooth->_isHasCream = true;
         if (kind != TYPE::MEDICAL_CEMENT && kind != TYPE::UV_LIGHT) return;
@@ -106,11 +117,10 @@ TEST_F(GuideHandBotTest, TheBotTakesHoldWhereTheHandStartsAndPassesEveryPointThe
 TEST_F(GuideHandBotTest, WorkingOrLettingGoExactlyWhereTheHandsFingertipPointsMovesTheStepOn) {
     for (const auto& row : kKinds) {
         SCOPED_TRACE(std::string(engine::EnumName(row.kind)));
-        // The surgery's later steps need the earlier ones really done: the bot's runs cover them.
-        if (row.kind == TYPE::KNIFE || row.kind == TYPE::COTTON || row.kind == TYPE::MEDICAL_SPRAY) continue;
         TearDown();
         StartAtInstrument(row.patient, row.kind);
         PrepareTargets(row.kind);
+        ASSERT_EQ(patient->CurrentInstrument()->Type(), row.kind);
         engine::GameObject& hand = scene->_handTut->gameObject();
         for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
         ASSERT_TRUE(hand.activeSelf());
