@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string_view>
 
 #include "engine/core/World.h"
 #include "engine/data/ContentLoader.h"
@@ -17,14 +20,37 @@
 #include "game/frame/DataCenter.h"
 #include "game/frame/GameManager.h"
 #include "game/mouth/antiseptic/Cotton.h"
+#include "game/mouth/cankersores/CankerSore.h"
+#include "game/mouth/cankersores/CottonSwab.h"
+#include "game/mouth/debris/DentalFloss.h"
+#include "game/mouth/debris/Food.h"
+#include "game/mouth/debris/Trash.h"
+#include "game/mouth/debris/Tweezers.h"
+#include "game/mouth/rinse/Bacteria.h"
+#include "game/mouth/rinse/WaterSpray.h"
+#include "game/mouth/surgery/Needle.h"
+#include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/Knife.h"
 #include "game/screens/CharacterUI.h"
 #include "game/screens/UIManager.h"
 #include "game/teeth/InstrumentSensor.h"
 #include "game/teeth/InstrumentsController.h"
 #include "game/teeth/ToothController.h"
+#include "game/teeth/broken/BrokenTooth.h"
+#include "game/teeth/broken/Cream.h"
+#include "game/teeth/broken/GrindingMachine.h"
+#include "game/teeth/brushing/DirtyTooth.h"
+#include "game/teeth/brushing/ToothBrush.h"
+#include "game/teeth/decay/DecayTooth.h"
+#include "game/teeth/decay/Drill.h"
+#include "game/teeth/decay/MedicalCement.h"
+#include "game/teeth/decay/UVLight.h"
+#include "game/teeth/extraction/BadTooth.h"
+#include "game/teeth/extraction/Pliers.h"
 #include "game/teeth/implants/CeramicTooth.h"
 #include "game/teeth/implants/ToothHolePoint.h"
+#include "game/teeth/tartar/HardTooth.h"
+#include "game/teeth/tartar/Tartar.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
@@ -157,6 +183,72 @@ void CheckSensor(const InstrumentsController& instrument, const std::string& at,
                           "_parent is the instrument");
 }
 
+// The targets an instrument finishes on, as its list names them: the list's field and its members
+// (no field for an instrument that keeps no such list).
+struct TargetList {
+    const char* field = nullptr;
+    std::set<const engine::Component*> targets;
+};
+
+template <class I, class T>
+void ListOf(const InstrumentsController& instrument, std::vector<engine::Ref<T>> I::*list, const char* field, TargetList& out) {
+    if (auto* typed = dynamic_cast<const I*>(&instrument)) {
+        out.field = field;
+        for (const engine::Ref<T>& target : typed->*list) out.targets.insert(target.get());
+    }
+}
+
+TargetList TargetListOf(const InstrumentsController& instrument) {
+    TargetList list;
+    ListOf(instrument, &ToothBrush::_listDirtyTooth, "ToothBrush._listDirtyTooth", list);
+    ListOf(instrument, &Pliers::_listBadTooth, "Pliers._listBadTooth", list);
+    ListOf(instrument, &Cream::_listBrokenTooth, "Cream._listBrokenTooth", list);
+    ListOf(instrument, &GrindingMachine::_listBrokenTooth, "GrindingMachine._listBrokenTooth", list);
+    ListOf(instrument, &Drill::_listDecayTooth, "Drill._listDecayTooth", list);
+    ListOf(instrument, &MedicalCement::_listDecayTooth, "MedicalCement._listDecayTooth", list);
+    ListOf(instrument, &UVLight::_listDecayTooth, "UVLight._listDecayTooth", list);
+    ListOf(instrument, &Tartar::_listHardTooth, "Tartar._listHardTooth", list);
+    ListOf(instrument, &WaterSpray::_listBacteria, "WaterSpray._listBacteria", list);
+    ListOf(instrument, &DentalFloss::_listFood, "DentalFloss._listFood", list);
+    ListOf(instrument, &Tweezers::_listTrash, "Tweezers._listTrash", list);
+    ListOf(instrument, &Needle::_listNeedlePoint, "Needle._listNeedlePoint", list);
+    ListOf(instrument, &CottonSwab::_listCankerSore, "CottonSwab._listCankerSore", list);
+    return list;
+}
+
+// The targets' names in alphabetical order, so that a message reads the same every run.
+std::string Names(const std::set<const engine::Component*>& targets) {
+    std::set<std::string> sorted;
+    for (const engine::Component* target : targets) sorted.insert(target ? target->gameObject().name : "(none)");
+    std::string names;
+    for (const std::string& name : sorted) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "nothing" : names;
+}
+
+// Instruments of a stage that work the same kind of target in turn (the cream then the grinder on
+// broken teeth; the drill, cement and light on decayed ones) each finish on their own list, and a
+// target one leaves out the next waits on for ever: their lists hold the same targets.
+void CheckSharedTargets(const BigStep& stage, const std::function<std::string(const engine::Component&)>& at,
+                        std::vector<std::string>& errors) {
+    std::vector<std::pair<const InstrumentsController*, TargetList>> firstOfKind;
+    for (const auto& step : stage.SmallStep) {
+        const InstrumentsController* instrument = step.get();
+        if (!instrument) continue;
+        TargetList list = TargetListOf(*instrument);
+        if (!list.field) continue;
+        Target kind = TargetOf(instrument->Type());
+        auto first = std::find_if(firstOfKind.begin(), firstOfKind.end(), [&](const auto& seen) {
+            Target other = TargetOf(seen.first->Type());
+            return std::string_view(kind.tag) == other.tag && kind.tooth == other.tooth;
+        });
+        if (first == firstOfKind.end()) firstOfKind.emplace_back(instrument, std::move(list));
+        else if (list.targets != first->second.targets)
+            errors.push_back(at(*instrument) + ": " + list.field + ": lists " + Names(list.targets) + ", but the " +
+                             Name(first->first->Type()) + " before it on the stage works " + Names(first->second.targets) +
+                             ": instruments that work the same targets in turn list the same ones, or the stage waits for ever");
+    }
+}
+
 // The things instruments look for by a tag: an object carrying one of these components is found
 // only with its tag and a collider.
 constexpr std::pair<const char*, const char*> kTaggedTargets[] = {
@@ -235,6 +327,7 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
             }
             if (stage->SmallStep.empty()) errors.push_back(stageAt + ": the stage has no instrument in its SmallStep");
             CheckStageFlags(*patient, *stage, stageAt, errors);
+            CheckSharedTargets(*stage, at, errors);
             for (size_t k = 0; k < stage->SmallStep.size(); ++k) {
                 InstrumentsController* instrument = stage->SmallStep[k].get();
                 if (!instrument) {

@@ -54,6 +54,9 @@ TEST(CheckerRulesTest, EachRuleRefusesContentThatCannotBeFinishedNamingTheFileAn
          "prefabs/Patients/Pink.json: Steps/ImplantStage/CeramicTooth: CeramicTooth._toothIndex: 0 is another implant's socket too"},
         {"prefabs/Patients/Orange.json", [](json& j) { j[Ptr("/children/5/children/8/overrides//ToothController")].erase("_listNearTooth"); },
          "prefabs/Patients/Orange.json: Teeth/Tooth_u2: ToothController._listNearTooth: a tooth that takes a bracket needs a neighbour"},
+        {"prefabs/Patients/Green.json", [](json& j) { j[Ptr("/children/8/children/2/children/0/overrides//Cream/_listBrokenTooth")].erase(1); },
+         "prefabs/Patients/Green.json: Steps/BrokenStage/GrindingMachine: GrindingMachine._listBrokenTooth: lists Tooth_l0, Tooth_u4, "
+         "but the CREAM before it on the stage works Tooth_u4"},
         {"prefabs/Patients/Blue.json", [](json& j) { j[Ptr("/components/2/_listBigStep")] = json::array(); },
          "prefabs/Patients/Blue.json: Character._listBigStep: a patient needs a stage"},
         {"prefabs/Patients/Blue.json", [](json& j) { j[Ptr("/children/13/children/0/components/0/SmallStep")] = json::array(); },
