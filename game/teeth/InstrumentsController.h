@@ -62,10 +62,11 @@ protected:
     // The standard working animation: "active", a little faster, while working; "idle" at rest.
     static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 
-    // An instrument that works a target while held on it (brush, scraper, grinder, drill, light)
-    // works the target its sensors touched last among those they still touch and it can work: a
-    // finger sliding from tooth to tooth moves the work along, whatever order the touches end in,
-    // and a target finished under it hands the work to the next one it touches.
+    // An instrument that works a target while held on it (brush, scraper, grinder, drill, light,
+    // antiseptic spray, needle) works the target its sensors touched last among those they still
+    // touch and it can work: a finger sliding from tooth to tooth moves the work along, whatever
+    // order the touches end in, and a target finished under it hands the work to the next one it
+    // touches.
     // Whether `target` needs this instrument's work now.
     virtual bool CanWork(engine::GameObject* /*target*/) const { return false; }
     // Starts the look and sound of working on `target`, and stops them.

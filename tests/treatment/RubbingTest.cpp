@@ -7,6 +7,8 @@
 #include "TreatmentWorld.h"
 #include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/rinse/WaterSpray.h"
+#include "game/mouth/surgery/Needle.h"
+#include "game/mouth/surgery/NeedlePoint.h"
 #include "game/teeth/broken/BrokenTooth.h"
 #include "game/teeth/broken/GrindingMachine.h"
 #include "game/teeth/brushing/DirtyTooth.h"
@@ -74,6 +76,8 @@ TEST_F(RubbingTest, EveryInstrumentThatWorksWhileHeldTreatsEveryTargetWhenRubbed
              }
          },
          [](InstrumentsController& i) { return Listed(dynamic_cast<UVLight&>(i)._listDecayTooth); }},
+        {"needle", PATIENT::YELLOW, TYPE::NEEDLE, none,
+         [](InstrumentsController& i) { return Listed(dynamic_cast<Needle&>(i)._listNeedlePoint); }},
     };
     struct Path {
         const char* name;

@@ -1,5 +1,7 @@
 #include "game/mouth/antiseptic/MedicalSpray.h"
 
+#include <algorithm>
+
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/treatment/Character.h"
@@ -15,54 +17,47 @@ DEFINE_COMPONENT(MedicalSpray) {
 
 namespace {
 constexpr float kFadeStep = 0.1f;
+
+engine::SpriteRenderer* CutOf(engine::GameObject* obj) {
+    return obj->CompareTag("Incision") ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
 }  // namespace
 
-void MedicalSpray::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("Incision")) return;
-    auto* incision = obj->GetComponent<engine::SpriteRenderer>();
-    if (!incision) return;
-    AudioManager* audio = AudioManager::Instance();
-    _action.Stop();
-    _action = {};
-    if (isGet && incision->color().a > 0) {
-        audio->PlaySfxSound(Configs::SOUND_INDEX::ANTISEPTIC, 1);
-        _action = StartCoroutine(Action(incision));
-        onDisableEffect.Add(this, &MedicalSpray::DisableEffect);
-        HandleAnim(true);
-    } else {
-        audio->StopSfxSound();
-        onDisableEffect.Remove(this, &MedicalSpray::DisableEffect);
-        HandleAnim(false);
-    }
+bool MedicalSpray::CanWork(engine::GameObject* target) const {
+    engine::SpriteRenderer* cut = CutOf(target);
+    return cut && cut->color().a > 0;
+}
+
+void MedicalSpray::StartWork(engine::GameObject*) {
+    AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::ANTISEPTIC, 1);
+    onDisableEffect.Add(this, &MedicalSpray::DisableEffect);
+    HandleAnim(true);
 }
 
 // Let go while spraying, the spray rests once it is back on the tray.
+void MedicalSpray::StopWork() {
+    AudioManager::Instance()->StopSfxSound();
+    if (!_isPicking) return;
+    onDisableEffect.Remove(this, &MedicalSpray::DisableEffect);
+    HandleAnim(false);
+}
+
 void MedicalSpray::DisableEffect() {
     onDisableEffect.Remove(this, &MedicalSpray::DisableEffect);
     HandleAnim(false);
 }
 
-engine::Routine MedicalSpray::Action(engine::Ref<engine::SpriteRenderer> incision) {
-    co_await engine::WaitForSeconds(0.2);
-    engine::SpriteRenderer* cut = incision.get();
-    if (!cut) co_return;
+void MedicalSpray::WorkTick(engine::GameObject* target) {
+    engine::SpriteRenderer* cut = CutOf(target);
     engine::Color color = cut->color();
-    if (color.a <= 0) co_return;
-    float alpha = color.a - kFadeStep;
-    if (alpha <= 0) {
-        SceneController* scene = SceneController::Instance();
-        if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.5f);
-        _isDone = true;
-        AudioManager::Instance()->StopSfxSound();
-        HandleAnim(false);
-        scene->ShowDoneStepEffect(cut->transform().position(), 1);
-        Invoke("OffToothSurgery", 0.8f);
-        alpha = 0;
-    } else if (_isPicking) {
-        _action = StartCoroutine(Action(incision));
-    }
-    color.a = alpha;
+    color.a = std::max(0.0f, color.a - kFadeStep);
     cut->SetColor(color);
+    if (color.a > 0) return;
+    SceneController* scene = SceneController::Instance();
+    if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.5f);
+    _isDone = true;
+    scene->ShowDoneStepEffect(cut->transform().position(), 1);
+    Invoke("OffToothSurgery", 0.8f);
 }
 
 void MedicalSpray::HandleAnim(bool isAction) {

@@ -11,15 +11,19 @@ public:
     // The mist at the nozzle, shown while spraying.
     engine::Ref<engine::GameObject> _mist;
 
-    void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
     void HandleAnim(bool isAction);
     void DisableEffect();
 
+protected:
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
+    double WorkSeconds() const override { return 0.2; }
+
 private:
-    engine::Routine Action(engine::Ref<engine::SpriteRenderer> incision);
     void OffToothSurgery();
 
     bool _isDone = false;
-    engine::RoutineHandle _action;
 };

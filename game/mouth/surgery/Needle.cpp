@@ -17,7 +17,10 @@ DEFINE_COMPONENT(Needle) {
 
 namespace {
 constexpr int kFull = 100;
-constexpr float kDoseSeconds = 0.1f;
+
+NeedlePoint* PointOf(engine::GameObject* obj) {
+    return obj->CompareTag("NeedlePoint") ? obj->GetComponent<NeedlePoint>() : nullptr;
+}
 }  // namespace
 
 void Needle::Awake() {
@@ -31,33 +34,29 @@ void Needle::Update() {
 }
 
 void Needle::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("NeedlePoint")) return;
-    auto* point = obj->GetComponent<NeedlePoint>();
+    NeedlePoint* point = PointOf(obj);
     if (!point) return;
     point->_needle = this;
-    if (isGet) {
-        _isInjecting = true;
-        if (point->GetNeedlePointDone() || _percent <= 0) return;
-        AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::INJECTION_NEEDLE, 1);
-        _inject.Stop();
-        _inject = StartCoroutine(Inject(point));
-        ChangeAnim(ANIM::INJECT);
-        return;
-    }
-    _isInjecting = false;
-    _inject.Stop();
-    _inject = {};
-    // The plunger stops where it is.
-    SetAnimSpeed(0);
+    // On a point the syringe stays as it is, even empty; it refills once off the points.
+    _isInjecting = isGet;
 }
 
-engine::Routine Needle::Inject(engine::Ref<NeedlePoint> point) {
-    co_await engine::WaitForSeconds(kDoseSeconds);
-    NeedlePoint* target = point.get();
-    if (!target) co_return;
+bool Needle::CanWork(engine::GameObject* target) const {
+    NeedlePoint* point = PointOf(target);
+    return point && !point->GetNeedlePointDone() && _percent > 0;
+}
+
+void Needle::StartWork(engine::GameObject*) {
+    AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::INJECTION_NEEDLE, 1);
+    ChangeAnim(ANIM::INJECT);
+}
+
+// The plunger stops where it is.
+void Needle::StopWork() { SetAnimSpeed(0); }
+
+void Needle::WorkTick(engine::GameObject* target) {
     _percent -= NeedlePoint::kDose;
-    target->GetMedical();
-    if (_percent > 0 && !target->GetNeedlePointDone() && _isPicking) _inject = StartCoroutine(Inject(point));
+    PointOf(target)->GetMedical();
 }
 
 void Needle::CheckGetMedical() {

@@ -30,13 +30,15 @@ public:
 
 protected:
     void OnReturned() override { CheckGetMedical(); }
+    bool CanWork(engine::GameObject* target) const override;
+    void StartWork(engine::GameObject* target) override;
+    void StopWork() override;
+    void WorkTick(engine::GameObject* target) override;
 
 private:
-    engine::Routine Inject(engine::Ref<NeedlePoint> point);
     void ChangeAnim(Configs::NEEDLE_ANIM_STATE state);
     void SetAnimSpeed(float timeScale);
 
-    engine::RoutineHandle _inject;
     int _percent = 100;
     int _totalNeedlePoint = 0;
     bool _isInjecting = false;
