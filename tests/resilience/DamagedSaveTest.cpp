@@ -103,6 +103,8 @@ std::vector<Case> Corpus() {
     return cases;
 }
 
+fs::path InputFile() { return fs::temp_directory_path() / ("damaged_saves_input_" + std::to_string(::getpid()) + ".jsonl"); }
+
 int RunGame(const fs::path& dataDir, long frames) {
     engine::AppOptions options;
     options.headless = true;
@@ -111,6 +113,9 @@ int RunGame(const fs::path& dataDir, long frames) {
     options.frames = frames;
     options.dataDir = dataDir;
     options.contentDir = DENTIST_CONTENT_DIR;
+    // A recorded run has the services answer on the frame loop, so the remote configuration's
+    // answer comes within the frames on a busy machine too, not when its worker thread gets a turn.
+    options.recordFile = InputFile();
     return engine::Application::Run(options);
 }
 
@@ -146,7 +151,10 @@ std::vector<std::string> Unprivileged(std::vector<std::string> argv) {
 struct DamagedSaveTest : ::testing::Test {
     fs::path root = fs::temp_directory_path() / ("damaged_saves_" + std::to_string(::getpid()));
     void SetUp() override { fs::remove_all(root); }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        fs::remove_all(root);
+        fs::remove(InputFile());
+    }
 };
 }  // namespace
 
