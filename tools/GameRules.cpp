@@ -31,6 +31,7 @@
 #include "game/mouth/surgery/Needle.h"
 #include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/Knife.h"
+#include "game/mouth/surgery/ToothSurgery.h"
 #include "game/screens/CharacterUI.h"
 #include "game/screens/UIManager.h"
 #include "game/teeth/InstrumentSensor.h"
@@ -346,6 +347,15 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
                         if (!hasTarget(InstrumentKind::KNIFE, mark))
                             errors.push_back(at(*instrument) + ": the KNIFE cuts from " + Knife::kStartMark + " to " + Knife::kEndMark +
                                              ", and the patient has no " + mark + " tagged \"IncisionSensor\" with a collider");
+                if (auto* knife = dynamic_cast<Knife*>(instrument)) {
+                    // The cut, hidden until the first stroke, is shown only through _incision; the spray works on it.
+                    ToothSurgery* surgery = knife->_toothSurgery.get();
+                    engine::SpriteRenderer* cut = surgery ? surgery->_incision.get() : nullptr;
+                    if (!cut || !cut->gameObject().CompareTag("Incision") || !HasCollider(cut->gameObject()))
+                        errors.push_back((surgery ? at(*surgery) + ": ToothSurgery._incision" : at(*instrument) + ": Knife._toothSurgery") +
+                                         ": the KNIFE's cut is shown only through ToothSurgery._incision: it needs the cut, tagged "
+                                         "\"Incision\" with a collider, for the MEDICAL_SPRAY to work on");
+                }
             }
         }
     });

@@ -50,6 +50,9 @@ TEST(CheckerRulesTest, EachRuleRefusesContentThatCannotBeFinishedNamingTheFileAn
         {"prefabs/Patients/Yellow.json", [](json& j) { j[Ptr("/children/9/children")].erase(5); },
          "prefabs/Patients/Yellow.json: Steps/SurgeryStage/Knife: the KNIFE cuts from IncisionSensor0 to IncisionSensor1, and the "
          "patient has no IncisionSensor1"},
+        {"prefabs/Patients/Yellow.json", [](json& j) { j[Ptr("/children/9/components/0/_incision")] = nullptr; },
+         "prefabs/Patients/Yellow.json: GumCloseUp: ToothSurgery._incision: the KNIFE's cut is shown only through "
+         "ToothSurgery._incision"},
         {"prefabs/Patients/Pink.json", [](json& j) { j[Ptr("/children/12/children/2/children/1/overrides//CeramicTooth/_toothIndex")] = 0; },
          "prefabs/Patients/Pink.json: Steps/ImplantStage/CeramicTooth: CeramicTooth._toothIndex: 0 is another implant's socket too"},
         {"prefabs/Patients/Orange.json", [](json& j) { j[Ptr("/children/5/children/8/overrides//ToothController")].erase("_listNearTooth"); },
