@@ -14,7 +14,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/data/SettingsStore.h"
 #include "game/frame/LaunchOptions.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
 

@@ -26,7 +26,7 @@
 #include "game/screens/Popup.h"
 #include "game/screens/ShopPopup.h"
 #include "game/screens/UIManager.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/teeth/brushing/ToothBrush.h"
 #include "game/treatment/AspectFactor.h"
 #include "game/treatment/BigStep.h"

@@ -14,9 +14,9 @@
 #include "game/screens/Popup.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/ApplovinManager.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
-#include "game/treatment/HandGesture.h"
+#include "game/procedure/HandGesture.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
 
@@ -193,7 +193,7 @@ void AutoPlayer::Watch(InstrumentsController* current, float progress) {
 
 void AutoPlayer::Wait(InstrumentsController* current) {
     double now = world_.time().time;
-    std::optional<HandGesture> gesture = ChooseHandGesture(*FindScene(world_));
+    std::optional<HandGesture> gesture = FindScene(world_)->CurrentGesture();
     if (!gesture) return;
     if (Vec3::Distance(gesture->from, lastSeen_) > 1e-4f) {
         lastSeen_ = gesture->from;
@@ -227,7 +227,7 @@ void AutoPlayer::LetGo() {
 void AutoPlayer::Hold(InstrumentsController* current) {
     SceneController* scene = FindScene(world_);
     InstrumentsController* held = scene->GetPickingInstrument();
-    std::optional<HandGesture> gesture = ChooseHandGesture(*scene);
+    std::optional<HandGesture> gesture = scene->CurrentGesture();
     // The press missed or the step moved on: let go and look again.
     if (!held || current != step_.get() || !gesture) return LetGo();
     if (gesture->motion != motion_) {

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "game/treatment/HandGesture.h"
+#include "game/procedure/HandGesture.h"
 
 class InstrumentsController;
 class SceneController;

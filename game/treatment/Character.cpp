@@ -9,10 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
-#include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/surgery/ToothSurgery.h"
 #include "game/services/FirebaseManager.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/AspectFactor.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/ProgressBar.h"
@@ -68,6 +67,21 @@ void Character::LoadStepInfo() {
     SceneController::Instance()->LoadInstrument(_curBigStep.get());
 }
 
+engine::Transform* Character::Part(PatientPart part) const {
+    switch (part) {
+        case PatientPart::Body: return &transform();
+        case PatientPart::Teeth: return _teeth.get();
+        case PatientPart::NeedlePoints: return _needlePoints.get();
+        case PatientPart::ToothHoles: return _toothHole.get();
+        case PatientPart::Germs: return _bacterias.get();
+        case PatientPart::Pus: return _pus.get();
+        case PatientPart::GumCloseUp: return _toothSurgery ? &_toothSurgery->transform() : nullptr;
+        case PatientPart::SoreCloseUp: return _cankerSoreStep ? &_cankerSoreStep->transform() : nullptr;
+        case PatientPart::Stage: return _curBigStep ? &_curBigStep->transform() : nullptr;
+    }
+    return nullptr;
+}
+
 void Character::ShowSomeThing() {
     InstrumentsController* instrument = _curInstrument.get();
     if (!instrument) return;
@@ -75,24 +89,7 @@ void Character::ShowSomeThing() {
         bar->SetupProgressBar(static_cast<int>(instrument->Type()));
     instrument->ShowToothLight();
     LogSmallStepEvent(true);
-    // Per-kind preparation of the small step.
-    switch (instrument->Type()) {
-    case Configs::INSTRUMENT_TYPE::NEEDLE: ShowNeedlePoints(); break;
-    case Configs::INSTRUMENT_TYPE::CERAMIC_TOOTH: ShowToothHole(true); break;
-    case Configs::INSTRUMENT_TYPE::WATER_SPRAY: ShowBacterias(); break;
-    case Configs::INSTRUMENT_TYPE::BRACES: ShowAllBraces(); break;
-    default: break;
-    }
-}
-
-void Character::ShowBacterias() {
-    engine::Transform* germs = _bacterias.get();
-    if (!germs) return;
-    for (engine::Transform* child : germs->children())
-        if (auto* germ = child->gameObject().GetComponent<Bacteria>()) {
-            germ->ShowAnim(true);
-            germ->BacteriaMoving();
-        }
+    instrument->OnStepStart();
 }
 
 void Character::LogSmallStepEvent(bool isStart) {

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "game/frame/Configs.h"
+#include "game/procedure/TreatmentRoom.h"
 
 class BigStep;
 class InstrumentsController;
@@ -33,12 +34,13 @@ public:
 
     BigStep* CurrentBigStep() const { return _curBigStep.get(); }
     InstrumentsController* CurrentInstrument() const { return _curInstrument.get(); }
+    // The part of this patient that procedures work on; none when it has no such part.
+    engine::Transform* Part(PatientPart part) const;
 
     void Start() override;
     void DoneSmallStep();
     bool IsLastInstrument(const InstrumentsController* instrument) const;
     void ShowToothHole(bool isShow);
-    void ShowNeedlePoints();
     // The close-ups over the darkened mouth: the gum surgery and the canker sores.
     void ShowToothSurgery();
     void OffToothSurgery();
@@ -48,20 +50,13 @@ public:
     // Implants and braces (CharacterPlacing.cpp).
     void CheckCeramicTooth();
     engine::Vec3 GetToothHolePos(int index) const;
-    void ShowAllBraces();
     int GetTotalBraces() const;
     bool CheckBraceTooth() const;
-    // The guide hand's braces move: the first tray bracket of the shape that the first tooth without
-    // a bracket asks for, then that tooth. None when every tooth has one; empty when the tray has no
-    // bracket of that shape.
-    std::optional<std::vector<engine::Vec3>> BracesTutPos() const;
 
 private:
     void CheckScale();
     void LoadStepInfo();
     void ShowSomeThing();
-    // Wakes the germs for the water spray's step: they show and start patrolling.
-    void ShowBacterias();
     void LogSmallStepEvent(bool isStart);
     void ActionNo1();
     void EndGameEffect();

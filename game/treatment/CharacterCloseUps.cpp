@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/ToothSurgery.h"
 #include "game/treatment/SceneController.h"
 
@@ -36,13 +35,6 @@ void Character::ZoomCloseUp(engine::GameObject& view, bool isShow, float seconds
                 onShown();
             }
         });
-}
-
-void Character::ShowNeedlePoints() {
-    engine::Transform* points = _needlePoints.get();
-    if (!points) return;
-    for (engine::Transform* child : points->children())
-        if (auto* point = child->gameObject().GetComponent<NeedlePoint>()) point->ShowEffect(true);
 }
 
 void Character::ShowToothSurgery() {

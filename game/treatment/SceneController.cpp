@@ -18,7 +18,8 @@
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/FirebaseManager.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InRoom.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/DoneStepEffect.h"
@@ -118,6 +119,8 @@ void SceneController::LoadCharacter(int index) {
     engine::GameObject* patient = engine::ContentLoader::Instantiate(*DataCenter::Instance()->GetCharacter()[static_cast<size_t>(index)]);
     if (!patient) return;
     _currentCharacter = patient->GetComponent<Character>();
+    // Before the patient starts: its first step may already reach the room.
+    for (InRoom* part : patient->GetComponentsInChildren<InRoom>(true)) part->EnterRoom(*this);
     if (engine::Transform* parent = _characterParent.get()) patient->transform().SetParent(parent, true);
 }
 
@@ -148,11 +151,6 @@ void SceneController::ShowTray(bool isShow, std::function<void()> callback) {
 
 void SceneController::ShowTrashTray(bool isShow) {
     if (TrashTray* bin = _trashTray.get()) bin->Show(isShow);
-}
-
-bool SceneController::IsCurrentInstrument(const InstrumentsController* instrument) const {
-    const Character* patient = _currentCharacter.get();
-    return patient && patient->CurrentInstrument() == instrument;
 }
 
 void SceneController::ShowHomeUI() {

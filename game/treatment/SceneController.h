@@ -1,7 +1,9 @@
 #pragma once
 // The manager of the treatment room: starts a treatment with the chosen patient, puts each stage on
 // the tray, turns the pointer into pick, drag and drop, runs the end of a treatment and goes home.
-// It also holds what the procedures reach through it: patient, progress bar, trash tray, overlay.
+// To the procedures it is their TreatmentRoom: it hands itself to every part of the patient it
+// brings in, and they reach the patient, progress bar, trash tray and guide hand only through it.
+#include <optional>
 #include <vector>
 
 #include "engine/anim/TrackEntry.h"
@@ -9,6 +11,8 @@
 #include "engine/data/Prefab.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Singleton.h"
+#include "game/procedure/HandGesture.h"
+#include "game/procedure/TreatmentRoom.h"
 
 namespace engine {
 class Image;
@@ -16,12 +20,11 @@ class Image;
 class BigStep;
 class Character;
 class EndGameUI;
-struct HandGesture;
 class InstrumentsController;
 class ProgressBar;
 class TrashTray;
 
-class SceneController final : public Singleton<SceneController> {
+class SceneController final : public Singleton<SceneController>, public TreatmentRoom {
     COMPONENT_TYPE(SceneController)
 public:
     // Where the player is: Back acts only while a treatment runs (Treating); once its last step is
@@ -56,7 +59,7 @@ public:
     InstrumentsController* GetPickingInstrument() const { return _pickingInstrument.get(); }
     Phase phase() const { return _phase; }
     // A patient is in the room and its treatment runs: the procedures' reports count only then.
-    bool IsTreating() const { return _phase == Phase::Treating; }
+    bool IsTreating() const override { return _phase == Phase::Treating; }
 
     void Start() override;
     void Update() override;
@@ -65,15 +68,13 @@ public:
     void ShowHomeUI();
     void LoadInstrument(BigStep* bigStep);
     void ShowTray(bool isShow, std::function<void()> callback);
-    void ShowTrashTray(bool isShow);
+    void ShowTrashTray(bool isShow) override;
     void ShowEndTaskUI();
     // The patient's last step is done: the treatment is finished, and a leave warning still open
     // closes, since there is nothing left to leave.
     void FinishTreatment();
     void ZoomOut();
-    void ShowDoneStepEffect(engine::Vec3 pos, int index);
-    void SetCurrentInstrumentNull() { _pickingInstrument.reset(); }
-    bool IsCurrentInstrument(const InstrumentsController* instrument) const;
+    void ShowDoneStepEffect(engine::Vec3 pos, int index) override;
     void BackHome();
     void EndGame();
     void ShowLightOn(bool isShow);
@@ -94,13 +95,26 @@ public:
     bool CheckDuplicateCharId(const std::vector<int>& idList, int needCheckId) const;
 
     // The guide hand: armed to show after `time` seconds unless the player acts first.
-    void CheckHandTut(float time);
-    void DiscardHandTut();
+    void CheckHandTut(float time) override;
+    void DiscardHandTut() override;
     void ShowHandTut(bool isShow);
     // One gesture of the hand, repeated until discarded.
     void ShowHandTutEffect(const HandGesture& gesture);
     // The home screen's hand for first-time players.
     void SetupHandTutUI();
+    // The gesture the current step asks for, whether or not its instrument is held; none when no
+    // step runs or the step has nothing to show.
+    std::optional<HandGesture> CurrentGesture() const;
+
+    // The rest of the room's door (SceneControllerRoom.cpp).
+    void DoneSmallStep() override;
+    void MoveProgress(float share, float seconds) override;
+    InstrumentsController* CurrentInstrument() const override;
+    bool IsHolding() const override { return static_cast<bool>(_pickingInstrument); }
+    void ReleaseInstrument() override { _pickingInstrument.reset(); }
+    engine::Transform* TrashBin() const override;
+    engine::Transform* Part(PatientPart part) const override;
+    void CloseUpDone(PatientPart closeUp) override;
 
 private:
     // The patient to treat: the stored index when it names a patient, else the first patient (the

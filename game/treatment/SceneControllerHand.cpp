@@ -5,9 +5,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/UserData.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
-#include "game/treatment/HandGesture.h"
 #include "game/treatment/SceneControllerParts.h"
 #include "game/treatment/TutHand.h"
 
@@ -32,7 +31,12 @@ void SceneController::CalculateTutHand() {
     InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
     // Another instrument of the stage may be held (implants, brackets): no hand over the child's drag.
     if (!current || current->_isPicking || _pickingInstrument) return;
-    if (std::optional<HandGesture> gesture = ChooseHandGesture(*this)) ShowHandTutEffect(*gesture);
+    if (std::optional<HandGesture> gesture = CurrentGesture()) ShowHandTutEffect(*gesture);
+}
+
+std::optional<HandGesture> SceneController::CurrentGesture() const {
+    InstrumentsController* current = CurrentInstrument();
+    return current ? current->Gesture() : std::nullopt;
 }
 
 void SceneController::ShowHandTutEffect(const HandGesture& gesture) {

@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UIEventSystem.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/PatientReaction.h"
 

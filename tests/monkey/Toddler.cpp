@@ -9,10 +9,10 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/autoplay/GrownUp.h"
-#include "game/teeth/InstrumentsController.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/InstrumentsController.h"
+#include "game/procedure/ToothController.h"
 #include "game/treatment/Character.h"
-#include "game/treatment/HandGesture.h"
+#include "game/procedure/HandGesture.h"
 #include "game/treatment/SceneController.h"
 
 using engine::InputEvent;
@@ -165,7 +165,7 @@ void Toddler::Plan(engine::World& world, long frame) {
         grownUpTaps_ = 0;
     }
     SceneController* scene = SceneController::Exists() ? SceneController::Instance() : nullptr;
-    std::optional<HandGesture> gesture = scene ? ChooseHandGesture(*scene) : std::nullopt;
+    std::optional<HandGesture> gesture = scene ? scene->CurrentGesture() : std::nullopt;
     if (gesture && (!OnScreen(FromWorld(gesture->from)) ||
                     world.System<engine::CanvasSystem>().Raycast(InputEvent::ToScreen(FromWorld(gesture->from)))))
         gesture.reset();

@@ -7,13 +7,13 @@
 #include "engine/platform/Input.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/mouth/surgery/ToothSurgery.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/teeth/broken/BrokenTooth.h"
 #include "game/teeth/broken/GrindingMachine.h"
 #include "game/teeth/decay/DecayTooth.h"
 #include "game/teeth/decay/Drill.h"
 #include "game/treatment/BigStep.h"
-#include "game/treatment/HandGesture.h"
+#include "game/procedure/HandGesture.h"
 #include "game/treatment/ProgressBar.h"
 
 using engine::Vec3;
@@ -124,14 +124,14 @@ TEST_F(GuideHandBotTest, WorkingOrLettingGoExactlyWhereTheHandsFingertipPointsMo
         engine::GameObject& hand = scene->_handTut->gameObject();
         for (int frame = 0; frame < 10 * 60 && !hand.activeSelf(); ++frame) world->Step(kFrame);
         ASSERT_TRUE(hand.activeSelf());
-        std::optional<HandGesture> shown = ChooseHandGesture(*scene);
+        std::optional<HandGesture> shown = scene->CurrentGesture();
         ASSERT_TRUE(shown);
         std::vector<Vec3> rests = WatchOneGesture();
         ASSERT_GE(rests.size(), 2u);
         InstrumentsController* step = patient->CurrentInstrument();
         float bar = Bar()->percent();
         auto movedOn = [&] {
-            std::optional<HandGesture> now = ChooseHandGesture(*scene);
+            std::optional<HandGesture> now = scene->CurrentGesture();
             return Bar()->percent() > bar || patient->CurrentInstrument() != step || !now ||
                    Vec3::Distance(now->to, shown->to) > 1e-3f || now->motion != shown->motion;
         };

@@ -7,7 +7,7 @@
 #include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
 #include "game/frame/DataCenter.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 #include "game/teeth/braces/Braces.h"
 #include "game/teeth/braces/Line.h"
 #include "game/teeth/implants/CeramicTooth.h"
@@ -205,7 +205,9 @@ TEST_F(BracesTest, TheStepEndsOnceWithTheFirstCheckThatFindsEveryToothTurned) {
     int wins = Plays("sounds/win");
     for (int i = 0; i < patient->GetTotalBraces(); ++i) Glue(i);
     EXPECT_NEAR(Bar()->percent(), 1.0f, 1e-5);
-    EXPECT_FALSE(patient->BracesTutPos().has_value());
+    // Every tooth has its bracket: the guide hand offers no bracket to carry any more.
+    ASSERT_TRUE(scene->CurrentGesture().has_value());
+    EXPECT_NE(scene->CurrentGesture()->motion, HandGesture::Motion::DragAndDrop);
     Seconds(0.95);  // the last teeth are still turning
     EXPECT_EQ(Plays("sounds/win"), wins);
     Seconds(0.3);

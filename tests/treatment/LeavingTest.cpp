@@ -11,7 +11,7 @@
 #include "game/screens/Loading.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/WarningPopup.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"

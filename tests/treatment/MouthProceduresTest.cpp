@@ -15,7 +15,7 @@
 #include "game/mouth/sprayer/SprayerMachine.h"
 #include "game/mouth/xray/XRayFilm.h"
 #include "game/mouth/xray/XRayMachine.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 #include "game/treatment/TrashTray.h"
 
 using engine::Vec3;

@@ -8,7 +8,7 @@
 
 #include "BotRun.h"
 #include "engine/audio/AudioSystem.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"

@@ -12,7 +12,7 @@
 #include "engine/render/OrthoView.h"
 #include "game/frame/LaunchOptions.h"
 #include "game/services/UMPManager.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"

@@ -11,6 +11,7 @@
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
 #include "game/treatment/TrashTray.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Cotton) {
     t.Inherit<InstrumentsController>();
@@ -59,7 +60,7 @@ void Cotton::FadeOutEffect(engine::SpriteRenderer* pus) {
 
 void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
     // The throw ends the drag: no drop, no flight back.
-    SceneController::Instance()->SetCurrentInstrumentNull();
+    SceneController::Instance()->ReleaseInstrument();
     _isPicking = false;
     // Thrown away for good: neither the pad nor its sensor can be taken out of the trash tray again
     // (released, it would fly to its old slot measured from the trash tray, off the screen).
@@ -90,4 +91,19 @@ void Cotton::LandInTrashTray() {
 engine::Vec3 Cotton::GetTargetPos() {
     if (engine::Transform* target = _target.get()) return target->position();
     return {1, 1, 1};
+}
+
+std::optional<HandGesture> Cotton::Gesture() {
+    TreatmentRoom& room = Room();
+    // The pads in play are the stage's; a thrown one lies in the bin.
+    engine::Transform* first = nullptr;
+    if (engine::Transform* stage = room.Part(PatientPart::Stage))
+        for (engine::Transform* child : stage->children())
+            if (!first && child->gameObject().GetComponent<Cotton>()) first = child;
+    if (!first) return InstrumentsController::Gesture();
+    engine::Transform* bin = room.TrashBin();
+    if (_isDone && bin) return HandGesture{transform().position(), bin->position(), HandGesture::Motion::DragAndDrop};
+    if (engine::Transform* pus = room.Part(PatientPart::Pus); !_isDone && pus)
+        return HandGesture{first->position(), pus->position(), HandGesture::Motion::DragAndRub};
+    return InstrumentsController::Gesture();
 }

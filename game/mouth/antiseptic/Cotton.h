@@ -6,7 +6,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Cotton final : public InstrumentsController {
     COMPONENT_TYPE(Cotton)
@@ -23,6 +23,8 @@ public:
     // A pad ends its step itself, when it lands in the trash tray.
     bool IsComplete() const override { return false; }
     engine::Vec3 GetTargetPos() override;
+    // A dirty pad goes to the bin; otherwise the first pad still in play soaks up the pus.
+    std::optional<HandGesture> Gesture() override;
 
 private:
     void FadeOutEffect(engine::SpriteRenderer* pus);

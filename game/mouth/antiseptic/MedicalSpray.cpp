@@ -7,6 +7,7 @@
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(MedicalSpray) {
     t.Inherit<InstrumentsController>();
@@ -67,4 +68,10 @@ void MedicalSpray::HandleAnim(bool isAction) {
 
 void MedicalSpray::OffToothSurgery() {
     if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->OffToothSurgery();
+}
+
+std::optional<HandGesture> MedicalSpray::Gesture() {
+    engine::Transform* pus = Room().Part(PatientPart::Pus);
+    if (!pus) return InstrumentsController::Gesture();
+    return HandGesture{transform().position(), pus->position(), HandGesture::Motion::DragAndRub};
 }

@@ -2,7 +2,7 @@
 // The antiseptic spray: held over the cut it fades the cut away, 0.1 every 0.2 s, and once the cut
 // has healed the surgery close-up closes.
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class MedicalSpray final : public InstrumentsController {
     COMPONENT_TYPE(MedicalSpray)
@@ -12,6 +12,8 @@ public:
     engine::Ref<engine::GameObject> _mist;
 
     bool IsComplete() const override { return _isDone; }
+    // The cut to heal lies under the pus the pads soaked up.
+    std::optional<HandGesture> Gesture() override;
     void HandleAnim(bool isAction);
     void DisableEffect();
 

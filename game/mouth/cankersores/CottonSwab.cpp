@@ -3,7 +3,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/cankersores/CankerSore.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(CottonSwab) {
     t.Inherit<InstrumentsController>();

@@ -2,7 +2,7 @@
 // The cotton swab of the canker-sore close-up: one dab of gel on each sore.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class CankerSore;
 

@@ -6,7 +6,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/debris/Food.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(DentalFloss) {
     t.Inherit<InstrumentsController>();

@@ -2,7 +2,7 @@
 // The dental floss: each bit of food it touches is flicked out. Complete once none is left.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Food;
 

@@ -5,8 +5,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/debris/Trash.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 #include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Tweezers) {
     t.Inherit<InstrumentsController>();
@@ -69,3 +70,9 @@ void Tweezers::ChangeAnim(bool isOpen) {
 }
 
 engine::Vec3 Tweezers::GetTargetPos() { return LastTargetPos(_listTrash); }
+
+std::optional<HandGesture> Tweezers::Gesture() {
+    engine::Transform* bin = Room().TrashBin();
+    if (!_currentTrash || !bin) return InstrumentsController::Gesture();
+    return HandGesture{transform().position(), bin->position(), HandGesture::Motion::DragAndDrop};
+}

@@ -3,7 +3,7 @@
 // slides in while there is something to throw away. Complete once every piece is in the tray.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Trash;
 
@@ -21,6 +21,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listTrash.empty(); }
     engine::Vec3 GetTargetPos() override;
+    // Holding a piece: carry it to the trash tray.
+    std::optional<HandGesture> Gesture() override;
 
 private:
     void HoldTrash(engine::Transform* trash);

@@ -1,7 +1,7 @@
 #pragma once
 // The suction tube: touching the water in the mouth drains it tick by tick. Complete once drained.
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Water;
 

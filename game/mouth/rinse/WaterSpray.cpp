@@ -5,7 +5,8 @@
 #include "game/frame/AudioManager.h"
 #include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/rinse/Water.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(WaterSpray) {
     t.Inherit<InstrumentsController>();
@@ -73,3 +74,13 @@ engine::Routine WaterSpray::TakeWater() {
 void WaterSpray::HandleBacteria(Bacteria* bacteria) { TreatTarget(_listBacteria, bacteria, _totalBacteria, 0.4f); }
 
 engine::Vec3 WaterSpray::GetTargetPos() { return LastTargetPos(_listBacteria); }
+
+void WaterSpray::OnStepStart() {
+    engine::Transform* germs = Room().Part(PatientPart::Germs);
+    if (!germs) return;
+    for (engine::Transform* child : germs->children())
+        if (auto* germ = child->gameObject().GetComponent<Bacteria>()) {
+            germ->ShowAnim(true);
+            germ->BacteriaMoving();
+        }
+}

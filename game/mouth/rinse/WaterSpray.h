@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Bacteria;
 class Water;
@@ -21,6 +21,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBacteria.empty(); }
     engine::Vec3 GetTargetPos() override;
+    // The germs wake: they show and start patrolling.
+    void OnStepStart() override;
     void HandleAnim(bool isAction);
     void DiscardTakeWater();
     void HandleBacteria(Bacteria* bacteria);

@@ -4,15 +4,14 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/AudioManager.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(SprayerMachine) {
     t.Inherit<InstrumentsController>();
     t.Field("_anim", &SprayerMachine::_anim);
     t.Field("_sensor", &SprayerMachine::_sensor);
     t.Field("_target", &SprayerMachine::_target);
+    t.Method("EndStep", &SprayerMachine::EndStep);
 }
 
 void SprayerMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
@@ -27,11 +26,20 @@ void SprayerMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     }
 }
 
+bool SprayerMachine::ParkOnDrop() {
+    if (!_isRightPos || _isDone) return false;
+    RightPos();
+    if (InstrumentsController* current = Room().CurrentInstrument(); current && current->IsComplete()) Invoke("EndStep", 1);
+    return true;
+}
+
+void SprayerMachine::EndStep() { Room().DoneSmallStep(); }
+
 void SprayerMachine::RightPos() {
-    SceneController* scene = SceneController::Instance();
-    if (Character* patient = scene->_currentCharacter.get()) transform().SetParent(&patient->transform(), false);
+    TreatmentRoom& room = Room();
+    if (engine::Transform* patient = room.Part(PatientPart::Body)) transform().SetParent(patient, false);
     transform().SetPosition(_rightPos);
-    scene->_pickingInstrument.reset();
+    room.ReleaseInstrument();
     gameObject().tag = "Untagged";
     if (engine::SkeletonAnimation* anim = _anim.get())
         if (engine::SpriteRenderer* drawn = anim->spriteRenderer()) {
@@ -39,13 +47,18 @@ void SprayerMachine::RightPos() {
             drawn->SetSortingOrder(100);
         }
     if (engine::GameObject* sensor = _sensor.get()) sensor->SetActive(false);
-    scene->ShowDoneStepEffect(transform().position(), 1);
+    room.ShowDoneStepEffect(transform().position(), 1);
     HandleAnim(true);
     _isDone = true;
-    if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.4f);
+    room.MoveProgress(1, 0.4f);
 }
 
 engine::Vec3 SprayerMachine::GetTargetPos() {
     engine::Transform* target = _target.get();
     return target ? target->position() : engine::Vec3{1, 1, 1};
+}
+
+std::optional<HandGesture> SprayerMachine::Gesture() {
+    std::vector<engine::Vec3> tut = GetTutPos();
+    return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
 }

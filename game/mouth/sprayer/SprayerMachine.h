@@ -2,7 +2,7 @@
 // The sprayer machine: dragged to its place in the mouth and let go there, it parks, keeps running
 // for the rest of the treatment, and its step ends a second later.
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class SprayerMachine final : public InstrumentsController {
     COMPONENT_TYPE(SprayerMachine)
@@ -16,10 +16,15 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
     engine::Vec3 GetTargetPos() override;
-    // Parks the machine at its place; the base's release calls it while the machine is over it.
-    void RightPos();
+    // Carried to its place in the mouth.
+    std::optional<HandGesture> Gesture() override;
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
 
 private:
+    // Let go over its place, it parks there; its step ends a moment after it starts running.
+    bool ParkOnDrop() override;
+    void RightPos();
+    void EndStep();
+
     engine::Vec3 _rightPos;
 };

@@ -52,3 +52,8 @@ engine::Vec3 Knife::GetTargetPos() {
     if (engine::Transform* target = _target.get()) return target->position();
     return {1, 1, 1};
 }
+
+std::optional<HandGesture> Knife::Gesture() {
+    std::vector<engine::Vec3> tut = GetTutPos();
+    return HandGesture{tut[0], tut[1], HandGesture::Motion::KnifeStrokes};
+}

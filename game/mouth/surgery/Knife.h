@@ -3,7 +3,7 @@
 // down across the cut's two marks.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class ToothSurgery;
 
@@ -20,6 +20,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
     engine::Vec3 GetTargetPos() override;
+    // Strokes down across the cut.
+    std::optional<HandGesture> Gesture() override;
     // Tracks the second stroke: the start mark passed again, then the end mark.
     void ListSensorHandle(engine::GameObject* sensor);
 

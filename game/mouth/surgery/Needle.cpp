@@ -4,7 +4,8 @@
 #include "game/frame/AudioManager.h"
 #include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/ToothSurgery.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
+#include "game/procedure/TreatmentRoom.h"
 
 using ANIM = Configs::NEEDLE_ANIM_STATE;
 
@@ -99,4 +100,11 @@ void Needle::SetAnimSpeed(float timeScale) {
     engine::SkeletonAnimation* anim = _anim.get();
     if (!anim) return;
     if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = timeScale;
+}
+
+void Needle::OnStepStart() {
+    engine::Transform* points = Room().Part(PatientPart::NeedlePoints);
+    if (!points) return;
+    for (engine::Transform* child : points->children())
+        if (auto* point = child->gameObject().GetComponent<NeedlePoint>()) point->ShowEffect(true);
 }

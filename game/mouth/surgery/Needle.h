@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class NeedlePoint;
 class ToothSurgery;
@@ -21,6 +21,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listNeedlePoint.empty(); }
     engine::Vec3 GetTargetPos() override;
+    // The injection points show their effect.
+    void OnStepStart() override;
     // Refills the syringe.
     void CheckGetMedical();
     void HandleNeedlePoint(NeedlePoint* point);

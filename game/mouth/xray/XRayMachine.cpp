@@ -12,7 +12,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
@@ -120,7 +120,7 @@ void XRayMachine::DoneThisStep() {
     _isComplete = true;
     SceneController* scene = SceneController::Instance();
     if (Character* patient = scene->_currentCharacter.get()) transform().SetParent(&patient->transform(), true);
-    scene->SetCurrentInstrumentNull();
+    scene->ReleaseInstrument();
     gameObject().tag = "Untagged";
     gameObject().layer = 0;
     ResetSortingOrder();
@@ -175,4 +175,9 @@ void XRayMachine::NextStep() {
 Vec3 XRayMachine::GetTargetPos() {
     engine::Transform* target = _target.get();
     return target ? target->position() : Vec3{1, 1, 1};
+}
+
+std::optional<HandGesture> XRayMachine::Gesture() {
+    std::vector<engine::Vec3> tut = GetTutPos();
+    return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
 }

@@ -8,7 +8,7 @@
 #include "engine/data/Prefab.h"
 #include "engine/tween/Sequence.h"
 #include "game/mouth/xray/XRayFilm.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class XRayMachine final : public InstrumentsController {
     COMPONENT_TYPE(XRayMachine)
@@ -25,6 +25,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
     engine::Vec3 GetTargetPos() override;
+    // Carried to its place in the mouth.
+    std::optional<HandGesture> Gesture() override;
 
 protected:
     void OnPicked() override;

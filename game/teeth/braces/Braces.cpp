@@ -3,11 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 #include "game/treatment/BigStep.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/ProgressBar.h"
 #include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Braces) {
     t.Inherit<InstrumentsController>();
@@ -49,4 +50,32 @@ engine::Vec3 Braces::GetTargetPos() {
             if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->AsksForBracket(_bracesType))
                 return child->position();
     return {1, 1, 1};
+}
+
+std::optional<HandGesture> Braces::Gesture() {
+    TreatmentRoom& room = Room();
+    engine::Transform* teeth = room.Part(PatientPart::Teeth);
+    if (!teeth) return InstrumentsController::Gesture();
+    ToothController* next = nullptr;
+    for (engine::Transform* child : teeth->children())
+        if (auto* tooth = child->gameObject().GetComponent<ToothController>(); !next && tooth && tooth->_isNeedBraces && !tooth->_isHasBraces)
+            next = tooth;
+    if (!next) return InstrumentsController::Gesture();
+    if (engine::Transform* stage = room.Part(PatientPart::Stage))
+        for (engine::Transform* child : stage->children())
+            if (auto* bracket = child->gameObject().GetComponent<Braces>(); bracket && bracket->GetTypeBraces() == next->_toothBracesType)
+                return HandGesture{child->position(), next->transform().position(), HandGesture::Motion::DragAndDrop};
+    return std::nullopt;
+}
+
+void Braces::OnStepStart() {
+    engine::Transform* teeth = Room().Part(PatientPart::Teeth);
+    if (!teeth) return;
+    // The shapes are dealt in turn from a shuffled order, so any three teeth ask for one of each.
+    std::vector<Configs::BRACES_TYPE> shapes{Configs::BRACES_TYPE::STAR, Configs::BRACES_TYPE::SQUARE, Configs::BRACES_TYPE::HEART};
+    gameObject().world().random().Shuffle(shapes);
+    size_t dealt = 0;
+    for (engine::Transform* child : teeth->children())
+        if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces)
+            tooth->ShowBraces(shapes[dealt++ % shapes.size()]);
 }

@@ -3,7 +3,7 @@
 // glued there for good, a fresh one of its shape takes its tray place, and wires join it to the
 // braced neighbours. It ends its drag itself; the stage ends when every tooth has turned straight.
 #include "engine/data/Prefab.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class Braces final : public InstrumentsController {
     COMPONENT_TYPE(Braces)
@@ -20,6 +20,10 @@ public:
     bool IsComplete() const override { return false; }
     // The first tooth still asking for this bracket's shape.
     engine::Vec3 GetTargetPos() override;
+    // A tray bracket of the shape the first tooth without one asks for, onto that tooth.
+    std::optional<HandGesture> Gesture() override;
+    // Every tooth that takes a bracket shows the outline of the shape it asks for.
+    void OnStepStart() override;
 
 private:
     engine::Vec3 _position;

@@ -2,7 +2,7 @@
 // A broken tooth: the cream pops a blob onto its chipped edge, then the polisher grinds blob and
 // edge away together, every 0.2 s a little, until the tooth is smooth.
 #include "engine/tween/Sequence.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class Cream;
 class GrindingMachine;

@@ -2,7 +2,7 @@
 // The repair cream: one touch on a broken tooth dabs a cream blob on its chipped edge.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class BrokenTooth;
 

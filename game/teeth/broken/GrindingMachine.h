@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class BrokenTooth;
 

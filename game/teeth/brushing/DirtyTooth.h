@@ -1,6 +1,6 @@
 #pragma once
 // A dirty tooth: each brush tick thins its dirt film; clean when the film is gone.
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class ToothBrush;
 

@@ -5,7 +5,7 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/teeth/brushing/DirtyTooth.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(ToothBrush) {
     t.Inherit<InstrumentsController>();

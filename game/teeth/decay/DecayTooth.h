@@ -3,7 +3,7 @@
 // it looks healthy. Its state carries the order of the three instruments.
 #include <vector>
 
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class Drill;
 class UVLight;

@@ -3,7 +3,7 @@
 // until it dips into the composite pot or goes back to the tray.
 #include <vector>
 
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class DecayTooth;
 

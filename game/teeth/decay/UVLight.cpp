@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 #include "game/teeth/decay/DecayTooth.h"
 
 DEFINE_COMPONENT(UVLight) {

@@ -1,7 +1,7 @@
 #pragma once
 // A tooth beyond repair: pulled by the pliers, then dropped in the trash tray, where it glides in.
 #include "engine/tween/Sequence.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class Pliers;
 

@@ -3,9 +3,10 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 #include "game/teeth/extraction/BadTooth.h"
 #include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Pliers) {
     t.Inherit<InstrumentsController>();
@@ -108,3 +109,9 @@ void Pliers::DumpTheBadTooth(engine::GameObject* trashTray) {
 }
 
 engine::Vec3 Pliers::GetTargetPos() { return LastTargetPos(_listBadTooth); }
+
+std::optional<HandGesture> Pliers::Gesture() {
+    engine::Transform* bin = Room().TrashBin();
+    if (!_currentBadTooth || !bin) return InstrumentsController::Gesture();
+    return HandGesture{transform().position(), bin->position(), HandGesture::Motion::DragAndDrop};
+}

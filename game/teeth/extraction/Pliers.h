@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class BadTooth;
 
@@ -25,6 +25,8 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBadTooth.empty(); }
     engine::Vec3 GetTargetPos() override;
+    // Holding a pulled tooth: carry it to the trash tray.
+    std::optional<HandGesture> Gesture() override;
     // Stops a rocking that has not pulled its tooth yet.
     void DiscardAction();
     void ChangeAnim(Configs::PLIERS_ANIM_STATE state);

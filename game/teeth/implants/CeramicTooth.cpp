@@ -6,6 +6,7 @@
 #include "game/teeth/implants/ToothHolePoint.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(CeramicTooth) {
     t.Inherit<InstrumentsController>();
@@ -36,4 +37,17 @@ engine::Vec3 CeramicTooth::GetTargetPos() {
     SceneController* scene = SceneController::Instance();
     Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
     return patient ? patient->GetToothHolePos(_toothIndex) : engine::Vec3{1, 1, 1};
+}
+
+std::optional<HandGesture> CeramicTooth::Gesture() {
+    engine::Transform* stage = Room().Part(PatientPart::Stage);
+    if (!stage || stage->childCount() == 0) return InstrumentsController::Gesture();
+    engine::Transform* last = stage->GetChild(stage->childCount() - 1);
+    auto* implant = last->gameObject().GetComponent<CeramicTooth>();
+    if (!implant) return InstrumentsController::Gesture();
+    return HandGesture{last->position(), implant->GetTargetPos(), HandGesture::Motion::DragAndDrop};
+}
+
+void CeramicTooth::OnStepStart() {
+    if (engine::Transform* holes = Room().Part(PatientPart::ToothHoles)) holes->gameObject().SetActive(true);
 }

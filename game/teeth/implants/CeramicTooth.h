@@ -1,7 +1,7 @@
 #pragma once
 // An implant tooth on the tray. Dropped on the socket with its own index it is seated among the
 // teeth for good; it ends its drag itself, and the patient ends the step once every socket is filled.
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 class CeramicTooth final : public InstrumentsController {
     COMPONENT_TYPE(CeramicTooth)
@@ -18,4 +18,8 @@ public:
     bool IsComplete() const override { return false; }
     // Its own socket, while it is open.
     engine::Vec3 GetTargetPos() override;
+    // The last implant still on the tray, to its own socket.
+    std::optional<HandGesture> Gesture() override;
+    // The sockets show.
+    void OnStepStart() override;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A tooth with tartar: each scraper tick thins the crust; clean when the crust is gone.
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class Tartar;
 

@@ -4,7 +4,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/teeth/tartar/HardTooth.h"
-#include "game/teeth/TargetList.h"
+#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(Tartar) {
     t.Inherit<InstrumentsController>();

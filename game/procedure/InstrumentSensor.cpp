@@ -1,9 +1,9 @@
-#include "game/teeth/InstrumentSensor.h"
+#include "game/procedure/InstrumentSensor.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 DEFINE_COMPONENT(InstrumentSensor) { t.Field("_parent", &InstrumentSensor::_parent); }
 

@@ -1,12 +1,11 @@
 #pragma once
 // The guide hand's gesture for the current step: where the finger starts, where it goes and how it
-// moves there. The room's hand shows it and the autoplay bot plays it, so the two never differ.
+// moves there. Each instrument tells its own; the room's hand shows it and the autoplay bot plays
+// it, so the two never differ.
 #include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
-
-class SceneController;
 
 struct HandGesture {
     enum class Motion {
@@ -21,7 +20,3 @@ struct HandGesture {
     // The points the finger passes after `from`, in order; it works or lets go at the last one.
     std::vector<engine::Vec3> Waypoints() const;
 };
-
-// The gesture the current step asks for, whether or not its instrument is held; none when no step
-// runs or the step has nothing to show.
-std::optional<HandGesture> ChooseHandGesture(SceneController& scene);

@@ -1,4 +1,4 @@
-#include "game/teeth/SoftTooth.h"
+#include "game/procedure/SoftTooth.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"

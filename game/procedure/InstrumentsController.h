@@ -1,18 +1,22 @@
 #pragma once
 // The base of every instrument on the tray: picked up, dragged, dropped, flown back (or off once its
 // work is done), drawn above the mouth while held, highlighted while it is the one to use, and the
-// gate through which its sensors report what they touch.
+// gate through which its sensors report what they touch. Each kind says what the guide hand shows
+// for it and what happens when its step starts.
+#include <optional>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Multicast.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
-#include "game/teeth/IInstrument.h"
+#include "game/procedure/HandGesture.h"
+#include "game/procedure/IInstrument.h"
+#include "game/procedure/InRoom.h"
 
 class ToothController;
 
-class InstrumentsController : public engine::Component, public IInstrument {
+class InstrumentsController : public engine::Component, public IInstrument, public InRoom {
     COMPONENT_TYPE(InstrumentsController)
 public:
     Configs::INSTRUMENT_TYPE _type = Configs::INSTRUMENT_TYPE::TOOTH_BRUSH;
@@ -49,12 +53,21 @@ public:
     virtual engine::Vec3 GetTargetPos();
     // The guide hand's gesture: from the instrument to its target.
     std::vector<engine::Vec3> GetTutPos();
+    // The gesture the guide hand shows and the bot plays for this instrument's step, whether or
+    // not it is held; none when there is nothing to show. By default: from the instrument to its
+    // next target, rubbing there.
+    virtual std::optional<HandGesture> Gesture();
+    // This instrument's step starts: what the patient must show for it (its targets) shows.
+    virtual void OnStepStart() {}
 
 protected:
     // Per-kind steps of pick and drop; the base does nothing.
     virtual void OnPicked() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
+    // Let go where it stays for good (a machine at its place in the mouth): it parks itself and
+    // does not fly back. True when it did.
+    virtual bool ParkOnDrop() { return false; }
     // Ends the drag with the instrument placed for good in the mouth (an implant, a bracket): a child
     // of `parent` at `localPosition` in its natural size, drawn on the tooth layer at `toothOrder`,
     // no longer pickable and its sensor off. The release that follows finds nothing held.
@@ -96,7 +109,5 @@ private:
     engine::RoutineHandle _work;
 
     void UpTheLayer();
-    // A parked sprayer machine ends its step a moment after it starts running.
-    void InvokeSprayerMachine();
     void ShiftSortingOrder(int delta);
 };

@@ -1,4 +1,4 @@
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"

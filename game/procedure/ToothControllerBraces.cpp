@@ -5,7 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/DataCenter.h"
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 #include "game/teeth/braces/Line.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/FakeObj.h"

@@ -1,4 +1,4 @@
-#include "game/teeth/InstrumentsController.h"
+#include "game/procedure/InstrumentsController.h"
 
 #include "engine/core/World.h"
 #include "engine/anim/SimpleAnimator.h"
@@ -6,10 +6,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
-#include "game/mouth/sprayer/SprayerMachine.h"
-#include "game/teeth/ToothController.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/ToothController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 using engine::Vec3;
 using SOUND = Configs::SOUND_INDEX;
@@ -24,7 +22,6 @@ DEFINE_COMPONENT(InstrumentsController) {
     t.Field("_isMachine", &InstrumentsController::_isMachine);
     t.Field("_isNeedOrder", &InstrumentsController::_isNeedOrder);
     t.Field("_listSickTooth", &InstrumentsController::_listSickTooth);
-    t.Method("InvokeSprayerMachine", &InstrumentsController::InvokeSprayerMachine);
 }
 
 namespace {
@@ -34,9 +31,7 @@ constexpr int kHeldLayerRaise = 10;
 void InstrumentsController::Awake() {
     if (engine::Transform* glow = transform().Find("HighLight")) {
         _highLight = &glow->gameObject();
-        SceneController* scene = SceneController::Instance();
-        Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
-        glow->gameObject().SetActive(patient && patient->CurrentInstrument() == this);
+        glow->gameObject().SetActive(Room().CurrentInstrument() == this);
     }
     _defaultScale = transform().localScale();
     _defaultRotation = transform().localEulerAngles();
@@ -52,9 +47,9 @@ void InstrumentsController::ToggleHightLight(bool isEnable) {
 }
 
 void InstrumentsController::GetSensor(engine::GameObject* obj, bool isGet) {
-    SceneController* scene = SceneController::Instance();
-    if (_isOnTray || !scene || !scene->_pickingInstrument) return;
-    if (!scene->IsCurrentInstrument(this) && _isNeedOrder) return;
+    TreatmentRoom& room = Room();
+    if (_isOnTray || !room.IsHolding()) return;
+    if (room.CurrentInstrument() != this && _isNeedOrder) return;
     std::erase_if(_touched, [obj](const engine::Ref<engine::GameObject>& t) { return !t || t.get() == obj; });
     if (isGet) _touched.emplace_back(obj);
     ReceiveSensor(obj, isGet);
@@ -131,7 +126,7 @@ void InstrumentsController::Pick() {
     _isOnTray = false;
     _touched.clear();
     OnPicked();
-    SceneController::Instance()->DiscardHandTut();
+    Room().DiscardHandTut();
 }
 
 void InstrumentsController::Moving(Vec3 pos) {
@@ -152,15 +147,8 @@ void InstrumentsController::Drop() {
     if (_isCancelDrop) return;
     audio->PlaySound(SOUND::GEAR_DOWN, 1);
 
-    SceneController* scene = SceneController::Instance();
-    Character* patient = scene->_currentCharacter.get();
-    engine::Ref<InstrumentsController> current(patient ? patient->CurrentInstrument() : nullptr);
-    if (_isMachine && _type == Configs::INSTRUMENT_TYPE::SPRAYER_MACHINE)
-        if (auto* machine = dynamic_cast<SprayerMachine*>(this); machine && machine->_isRightPos && !machine->_isDone) {
-            machine->RightPos();
-            if (current && current->IsComplete()) Invoke("InvokeSprayerMachine", 1);
-            return;
-        }
+    if (ParkOnDrop()) return;
+    engine::Ref<InstrumentsController> current(Room().CurrentInstrument());
     OnDropped();
     _isComplete = current.get() == this && IsComplete();
 
@@ -175,13 +163,12 @@ void InstrumentsController::Drop() {
         _sequence.Insert(0, engine::DOLocalMove(tweens, transform(), _defaultPosition, 0.3f));
     _sequence.OnComplete([this, current] {
         if (current.get() == this && !_isComplete) ToggleHightLight(true);
-        SceneController* sc = SceneController::Instance();
-        sc->CheckHandTut(2);
+        TreatmentRoom& room = Room();
+        room.CheckHandTut(2);
         ResetSortingOrder();
         _isOnTray = true;
         if (!onDisableEffect.Empty()) onDisableEffect.Invoke();
-        if (_isComplete)
-            if (Character* c = sc->_currentCharacter.get()) c->DoneSmallStep();
+        if (_isComplete) room.DoneSmallStep();
         OnReturned();
         if (_isComplete) gameObject().SetActive(false);
     });
@@ -194,7 +181,7 @@ void InstrumentsController::StayInMouth(engine::Transform& parent, Vec3 localPos
     // Drawn big on the tray for small fingers; in the mouth it takes the teeth's own size.
     transform().SetLocalScale({1, 1, 1});
     transform().SetLocalEulerAngles({});
-    SceneController::Instance()->SetCurrentInstrumentNull();
+    Room().ReleaseInstrument();
     // Not held any more, so the guide hand may come back.
     _isPicking = false;
     gameObject().tag = "Untagged";
@@ -207,10 +194,6 @@ void InstrumentsController::StayInMouth(engine::Transform& parent, Vec3 localPos
     if (sensor) sensor->SetActive(false);
 }
 
-void InstrumentsController::InvokeSprayerMachine() {
-    if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->DoneSmallStep();
-}
-
 void InstrumentsController::PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction) {
     if (!anim) return;
     if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 1.5f : 1.0f;
@@ -220,3 +203,8 @@ void InstrumentsController::PlayWorkingAnim(engine::SkeletonAnimation* anim, boo
 Vec3 InstrumentsController::GetTargetPos() { return {1, 1, 1}; }
 
 std::vector<Vec3> InstrumentsController::GetTutPos() { return {transform().position(), GetTargetPos()}; }
+
+std::optional<HandGesture> InstrumentsController::Gesture() {
+    std::vector<Vec3> tut = GetTutPos();
+    return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndRub};
+}

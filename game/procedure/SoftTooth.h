@@ -1,6 +1,6 @@
 #pragma once
 // A soft tooth: a kind of its own that no instrument treats.
-#include "game/teeth/ToothController.h"
+#include "game/procedure/ToothController.h"
 
 class SoftTooth final : public ToothController {
     COMPONENT_TYPE(SoftTooth)
