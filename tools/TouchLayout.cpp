@@ -64,6 +64,10 @@ bool TouchShape::Span(float at, bool down, float& from, float& to) const {
     return true;
 }
 
+Touchable Touchable::Button(std::string file, std::string path, const TouchBox& box) {
+    return {std::move(file), std::move(path), false, true, box, box, {{box}}};
+}
+
 float Touchable::ReachThroughPicture(bool down) const {
     const float at = down ? (drawn.left + drawn.right) / 2 : (drawn.top + drawn.bottom) / 2;
     float lo = 0, hi = 0;
@@ -146,8 +150,7 @@ void AddButtons(engine::Transform& top, const std::string& file, const engine::T
         auto* rt = button->GetComponent<engine::RectTransform>();
         if (!rt) continue;
         TouchBox box = FromCanvas(*rt, screen.shape.height);
-        Touchable thing{file, PathBelow(pathTop, button->transform()), false, true, box, box, {{box}}};
-        screen.things.push_back(std::move(thing));
+        screen.things.push_back(Touchable::Button(file, PathBelow(pathTop, button->transform()), box));
     }
 }
 

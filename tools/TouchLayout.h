@@ -26,7 +26,8 @@ struct TouchBox {
     float left = 0, top = 0, right = 0, bottom = 0;
     float width() const { return right - left; }
     float height() const { return bottom - top; }
-    // The distance between the two boxes; where they overlap, minus how deep.
+    // How far a finger travels between the boxes' nearest points (corner to corner when they lie
+    // diagonally apart); where they overlap, minus how deep.
     float GapTo(const TouchBox& other) const;
 };
 
@@ -47,6 +48,8 @@ struct Touchable {
     TouchBox drawn, touch;  // touch: the box round all of its shapes
     std::vector<TouchShape> shapes;  // what a press is tested against; a button's is its box
 
+    // A button a child uses, pressed anywhere in its box.
+    static Touchable Button(std::string file, std::string path, const TouchBox& box);
     // How far the touch area reaches along the picture's middle line, across (or `down`).
     float ReachThroughPicture(bool down) const;
     // Every point of the picture's outline lies in the touch area.

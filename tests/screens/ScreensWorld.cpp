@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -13,6 +12,7 @@
 #include "engine/data/SettingsStore.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/frame/Configs.h"
@@ -25,6 +25,7 @@
 #include "game/treatment/SceneController.h"
 #include "sdk/ads/AdCard.h"
 #include "tests/screens/Finger.h"
+#include "tools/TouchRules.h"
 
 namespace fs = std::filesystem;
 
@@ -139,21 +140,17 @@ engine::Rect ScreensWorld::ReferenceRect(engine::Button& button) const {
 }
 
 void ScreensWorld::ExpectChildSizedAndApart(const std::vector<engine::Button*>& buttons) {
-    std::vector<engine::Rect> rects;
-    for (engine::Button* b : buttons) rects.push_back(ReferenceRect(*b));
-    for (size_t i = 0; i < rects.size(); ++i) {
-        const std::string& name = buttons[i]->gameObject().name;
-        const engine::Rect& r = rects[i];
-        EXPECT_GE(std::min(r.width, r.height), 150) << name;
-        EXPECT_GE(r.yMin(), 1920 * 0.05f) << name << " reaches into the bottom 5 %";
-        EXPECT_LE(r.yMax(), 1920 * 0.97f) << name << " reaches into the top 3 %";
-        for (size_t j = i + 1; j < rects.size(); ++j) {
-            const engine::Rect& o = rects[j];
-            float gapX = std::max(o.xMin() - r.xMax(), r.xMin() - o.xMax());
-            float gapY = std::max(o.yMin() - r.yMax(), r.yMin() - o.yMax());
-            EXPECT_GE(std::max(gapX, gapY), 40) << name << " and " << buttons[j]->gameObject().name;
-        }
+    const engine::Vec2 reference = engine::Canvas::kReferenceResolution;
+    tools::TouchScreen screen{"on show", {"9:16", reference.x, reference.y}, false, {}};
+    const engine::Transform& canvas = world->FindRoot("Canvas")->transform();
+    for (engine::Button* b : buttons) {
+        engine::Rect r = ReferenceRect(*b);  // y up; the checker's boxes run y down
+        screen.things.push_back(tools::Touchable::Button("scenes/screens.json", tools::PathBelow(canvas, b->transform()),
+                                                         {r.xMin(), reference.y - r.yMax(), r.xMax(), reference.y - r.yMin()}));
     }
+    std::vector<std::string> errors;
+    tools::CheckScreen(screen, errors);
+    for (const std::string& error : errors) ADD_FAILURE() << error;
 }
 
 int ScreensWorld::Plays(const std::string& clip) const {

@@ -49,8 +49,8 @@ protected:
     // Where a button takes presses at rest (its own scale 1), in px of the 1080 x 1920 reference
     // screen, origin bottom-left.
     engine::Rect ReferenceRect(engine::Button& button) const;
-    // Fails the test unless each button is at least 150 px in its smaller side, at least 40 px from
-    // each other one, and clear of the bottom 5 % and the top 3 % of the reference screen.
+    // Fails the test with the content checker's message for each of its touch rules the buttons, as
+    // they are now, break on the reference screen (size, gaps between them, top and bottom margins).
     void ExpectChildSizedAndApart(const std::vector<engine::Button*>& buttons);
     // How often a sound ("sounds/refuse") has been played so far.
     int Plays(const std::string& clip) const;
