@@ -2,7 +2,7 @@
 
 #include "engine/data/SceneManager.h"
 #include "engine/data/TypeBuilder.h"
-#include "game/screens/Loading.h"
+#include "game/frame/LoadingPicture.h"
 
 DEFINE_COMPONENT(GameManager) {}
 
@@ -21,10 +21,11 @@ void GameManager::Awake() {
 engine::Routine GameManager::LoadGameScene() {
     engine::World& world = gameObject().world();
     // The start-up scene's loading picture, if it has one, follows the build of the game scene.
-    engine::Ref<Loading> picture = world.FindObjectOfType<Loading>();
+    LoadingPicture* picture = world.FindObjectOfType<LoadingPicture>();
+    engine::Ref<engine::Component> pictureAlive = dynamic_cast<engine::Component*>(picture);
     auto op = world.System<engine::SceneManager>().LoadSceneAsync(kGameSceneIndex);
     while (!op->isDone) {
-        if (Loading* screen = picture.get()) screen->ShowProgress(op->progress);
+        if (pictureAlive) picture->ShowProgress(op->progress);
         co_await engine::NextFrame();
     }
 }

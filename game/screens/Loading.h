@@ -3,9 +3,10 @@
 // UI manager goes on (home screen the first time, a treatment afterwards). Runs in game time.
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+#include "game/frame/LoadingPicture.h"
 #include "game/frame/Singleton.h"
 
-class Loading final : public Singleton<Loading> {
+class Loading final : public Singleton<Loading>, public LoadingPicture {
     COMPONENT_TYPE(Loading)
 public:
     engine::Ref<engine::Image> _loadingProgress;
@@ -18,7 +19,7 @@ public:
     void DoneLoading();
     // The start-up scene's copy of this screen shows how far the game scene is built: the bar
     // filled to `share` (0 to 1) and the tooth at its end.
-    void ShowProgress(float share);
+    void ShowProgress(float share) override;
 
 private:
     engine::Sequence _sequence;
