@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "game/screens/DoctorSlide.h"
 #include "game/screens/GrownUpCheck.h"
-#include "game/treatment/SceneController.h"
+#include "game/services/AdsManager.h"
 
 DEFINE_COMPONENT(RatingPopup) {
     t.Inherit<Popup>();
@@ -46,7 +46,7 @@ void RatingPopup::OpenStoreAfterCheck() {
     if (!check) return;
     check->Ask([link = StoreLink()] {
         // Marked only when the page really opens: the return from it must not bring an ad.
-        SceneController::Instance()->_isRating = true;
+        if (AdsManager* ads = AdsManager::Instance.get()) ads->_isRating = true;
         engine::Application::OpenURL(link);
     });
 }

@@ -10,7 +10,6 @@
 #include "game/frame/Configs.h"
 #include "game/frame/UserData.h"
 #include "game/services/ApplovinManager.h"
-#include "game/treatment/SceneController.h"
 #include "sdk/attribution/LocalAttributionService.h"
 
 DEFINE_COMPONENT(AdsManager) {}
@@ -103,9 +102,8 @@ engine::Routine AdsManager::CheckAdsResume() {
     co_await engine::WaitForSeconds(1);
     int resumeAds = engine::SettingsStore::Get().GetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, 0);
     if (resumeAds > 0) {
-        SceneController* scene = SceneController::Exists() ? SceneController::Instance() : nullptr;
-        if (scene && scene->_isRating) {
-            scene->_isRating = false;
+        if (_isRating) {
+            _isRating = false;
         } else if (_isBlockResume) {
             spdlog::info("Disable ads resume because just resume from ad");
         } else {

@@ -28,6 +28,8 @@ public:
 
     float _timeInter = 0;
     bool _isBlockResume = false;
+    // The player went to rate the game in the store: the return from there brings no resume ad.
+    bool _isRating = false;
     // Real seconds since the game started, and whether it started as a fresh install.
     float _timeSinceStart = 0;
     bool _isFreshInstall = false;

@@ -51,7 +51,6 @@ public:
     engine::Ref<ProgressBar> _progressBar;
     engine::Ref<InstrumentsController> _pickingInstrument;
     bool _isPlaying = false;
-    bool _isRating = false;
 
     // Told when a treatment's end sequence has finished and the reward screen would open.
     engine::Multicast<> onTreatmentFinished;

@@ -16,6 +16,7 @@
 #include "game/screens/ShopPopup.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/WarningPopup.h"
+#include "game/services/AdsManager.h"
 #include "game/treatment/SceneController.h"
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(PopupTest, ThreeStarsLightThreeAndCloseWithoutAskingForTheStore) {
     Seconds(0.4);
     EXPECT_FALSE(rating->gameObject().activeSelf());
     EXPECT_EQ(Check(), nullptr);
-    EXPECT_FALSE(scene()->_isRating);
+    EXPECT_FALSE(ads()->_isRating);
 }
 
 TEST_F(PopupTest, FiveStarsAskAGrownUpAndOnlyTheRightAnswerOpensTheStore) {
@@ -191,7 +192,7 @@ TEST_F(PopupTest, FiveStarsAskAGrownUpAndOnlyTheRightAnswerOpensTheStore) {
         TypeAnswer(right ? answer : (answer == 18 ? 17 : answer + 1));
         Seconds(0.4);
         EXPECT_FALSE(check->gameObject().activeSelf());
-        EXPECT_EQ(scene()->_isRating, right);
+        EXPECT_EQ(ads()->_isRating, right);
     }
 }
 
@@ -206,7 +207,7 @@ TEST_F(PopupTest, TheGrownUpCheckCanBeClosedAndAsksANewSumEachTime) {
     Tap(*ButtonAt("GrownUpCheck", "Panel/Close"));
     Seconds(0.4);
     EXPECT_FALSE(check->gameObject().activeSelf());
-    EXPECT_FALSE(scene()->_isRating);
+    EXPECT_FALSE(ads()->_isRating);
 }
 
 TEST_F(PopupTest, TheBackButtonInATreatmentAsksFirstAndYesGoesHome) {

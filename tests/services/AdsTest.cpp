@@ -12,7 +12,6 @@
 #include "game/frame/Configs.h"
 #include "game/services/AdsManager.h"
 #include "game/services/ApplovinManager.h"
-#include "game/treatment/SceneController.h"
 #include "sdk/ads/AdCard.h"
 
 using engine::SettingsStore;
@@ -228,9 +227,8 @@ TEST_F(AdsTest, ReturningToTheGameShowsAnAdUnlessResumeAdsAreOffTheStoreWasVisit
         SCOPED_TRACE(row.why);
         FreshInstall();
         Start();
-        SceneController* scene = SceneController::Instance();
         SettingsStore::Get().SetInt(Config::FIREBASE_REMOTE_CONFIG_RESUME, row.resumeAds);
-        scene->_isRating = row.rating;
+        policy->_isRating = row.rating;
         policy->_isBlockResume = row.blocked;
         policy->_timeInter = 30;
         world->SendApplicationFocus(false);
@@ -239,14 +237,13 @@ TEST_F(AdsTest, ReturningToTheGameShowsAnAdUnlessResumeAdsAreOffTheStoreWasVisit
         EXPECT_EQ(Card(), nullptr) << "not before a second of game time";
         RealSeconds(0.2);
         EXPECT_EQ(Card() != nullptr, row.shows);
-        EXPECT_FALSE(scene->_isRating);
+        EXPECT_FALSE(policy->_isRating);
         // Cleared by every check; a resume ad that shows marks the next return again once displayed.
         if (row.shows)
             EXPECT_TRUE(StepUntil([&] { return policy->_isBlockResume; }));
         else
             EXPECT_FALSE(policy->_isBlockResume);
         EXPECT_EQ(policy->_timeInter < 1, row.shows) << "a resume ad restarts the interval, as any interstitial";
-        SceneController::Reset();
     }
 }
 
