@@ -10,7 +10,6 @@
 #include "game/frame/UserData.h"
 #include "game/screens/UIManager.h"
 #include "game/services/AdsManager.h"
-#include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(EndGameUI) {
     t.Field("_anim", &EndGameUI::_anim);
@@ -134,6 +133,6 @@ void EndGameUI::Pay(int coins) {
     _isRewarded = true;
     UserData* user = UserData::Instance();
     user->AddCoin(coins);
-    SceneController::Instance()->ShowHomeUI();
+    UIManager::room.ShowHomeUI();
     if (user->PlayingTimeCount() == kRatingAfterTreatments) UIManager::Instance()->ShowRatingPopup();
 }

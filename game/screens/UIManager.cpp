@@ -12,7 +12,6 @@
 #include "game/screens/WarningPopup.h"
 #include "game/services/ApplovinManager.h"
 #include "game/services/UMPManager.h"
-#include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(UIManager) {
     t.Field("_toast", &UIManager::_toast);
@@ -98,12 +97,11 @@ engine::Routine UIManager::CheckToast() {
 }
 
 void UIManager::DoneLoading() {
-    SceneController* scene = SceneController::Instance();
     if (_isFirstLoad) {
         // A run launched straight into a treatment stays in it.
-        if (!scene->_isPlaying) scene->ShowHomeUI();
+        if (!room.isPlaying()) room.ShowHomeUI();
         _isFirstLoad = false;
     } else {
-        scene->StartGame();
+        room.StartGame();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Owns the game's four popups and its toasts, and starts the game scene: consent first, and at the
 // same time a loading screen that ends on the home screen (first time) or in a treatment.
+#include <functional>
 #include <string>
 
 #include "engine/data/Prefab.h"
@@ -18,6 +19,17 @@ class WarningPopup;
 class UIManager final : public Singleton<UIManager> {
     COMPONENT_TYPE(UIManager)
 public:
+    // What the screens ask of the treatment room, which sits above them and fills this in when it
+    // starts: the home screen, a treatment, leaving it, and whether one is playing (until then,
+    // nothing and no).
+    struct Room {
+        std::function<void()> ShowHomeUI = [] {};
+        std::function<void()> StartGame = [] {};
+        std::function<void()> BackHome = [] {};
+        std::function<bool()> isPlaying = [] { return false; };
+    };
+    static Room room;
+
     const engine::Prefab* _toast = nullptr;
     engine::Ref<engine::Transform> _popupParent;
     // The ad mark crossed out, shown beside "no ads available!" for a child who cannot read it.
@@ -55,3 +67,5 @@ private:
     engine::Ref<RatingPopup> _ratingPopup;
     engine::Ref<WarningPopup> _warningPopup;
 };
+
+inline UIManager::Room UIManager::room;

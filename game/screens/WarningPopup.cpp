@@ -1,7 +1,7 @@
 #include "game/screens/WarningPopup.h"
 
 #include "engine/data/TypeBuilder.h"
-#include "game/treatment/SceneController.h"
+#include "game/screens/UIManager.h"
 
 DEFINE_COMPONENT(WarningPopup) {
     t.Inherit<Popup>();
@@ -10,7 +10,7 @@ DEFINE_COMPONENT(WarningPopup) {
 }
 
 void WarningPopup::OnClickConfirm() {
-    SceneController::Instance()->BackHome();
+    UIManager::room.BackHome();
     OnClickHide();
 }
 

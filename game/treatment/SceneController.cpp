@@ -73,6 +73,8 @@ void SceneController::Start() {
         InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
         return current ? current->Type() : Configs::INSTRUMENT_TYPE::TOOTH_BRUSH;
     };
+    UIManager::room = {[] { Instance()->ShowHomeUI(); }, [] { Instance()->StartGame(); },
+                       [] { Instance()->BackHome(); }, [] { return Instance()->_isPlaying; }};
     _instrumentLayer = engine::ProjectSettings::Get().LayerMask({"Instrument"});
     if (engine::Transform* chair = _chair.get()) _defaultChairScale = chair->localScale();
     SetActive(_blackMask, false);
