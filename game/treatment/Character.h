@@ -24,8 +24,6 @@ public:
     engine::Ref<engine::Transform> _bacterias;
     engine::Ref<ToothSurgery> _toothSurgery;
     engine::Ref<engine::GameObject> _cankerSoreStep;
-    // The surgery's cotton pads still in play: each adds itself and leaves when thrown away.
-    std::vector<engine::Ref<engine::Transform>> _listCotton;
     engine::Ref<engine::Transform> _pus;
     int _numberCeramicTooth = 0;
     int _totalToothHole = 0;

@@ -7,10 +7,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
-#include "game/treatment/TrashTray.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Cotton) {
@@ -20,26 +16,15 @@ DEFINE_COMPONENT(Cotton) {
     t.Field("_listOtherCotton", &Cotton::_listOtherCotton);
 }
 
-void Cotton::Awake() {
-    InstrumentsController::Awake();
-    if (Character* patient = SceneController::Instance()->_currentCharacter.get())
-        patient->_listCotton.emplace_back(&transform());
-}
-
 void Cotton::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    SceneController* scene = SceneController::Instance();
     if (obj->CompareTag("Pus")) {
         _currentPus = obj;
         if (isGet && !_isDone) {
             FadeOutEffect(obj->GetComponent<engine::SpriteRenderer>());
-            if (TrashTray* trash = scene->_trashTray.get()) trash->Show(true);
+            Room().ShowTrashTray(true);
         }
     }
-    if (obj->CompareTag("TrashTray") && isGet && _isDone) {
-        if (Character* patient = scene->_currentCharacter.get())
-            std::erase_if(patient->_listCotton, [this](const engine::Ref<engine::Transform>& pad) { return pad.get() == &transform(); });
-        FlyToTrashTray(&obj->transform());
-    }
+    if (obj->CompareTag("TrashTray") && isGet && _isDone) FlyToTrashTray(&obj->transform());
 }
 
 // The pad need not stay on the pus: once touched, it soaks it up in a second.
@@ -53,14 +38,14 @@ void Cotton::FadeOutEffect(engine::SpriteRenderer* pus) {
     if (pus) _soak.Insert(0, engine::DOFade(tweens, *pus, 0, 1));
     _soak.OnComplete([this, soaked] {
         if (engine::SpriteRenderer* p = soaked.get())
-            SceneController::Instance()->ShowDoneStepEffect(p->transform().position(), 1);
+            Room().ShowDoneStepEffect(p->transform().position(), 1);
         _isDone = true;
     });
 }
 
 void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
     // The throw ends the drag: no drop, no flight back.
-    SceneController::Instance()->ReleaseInstrument();
+    Room().ReleaseInstrument();
     _isPicking = false;
     // Thrown away for good: neither the pad nor its sensor can be taken out of the trash tray again
     // (released, it would fly to its old slot measured from the trash tray, off the screen).
@@ -73,19 +58,17 @@ void Cotton::FlyToTrashTray(engine::Transform* trashTray) {
 void Cotton::LandInTrashTray() {
     _isOnTrashTray = true;
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::GEAR_DOWN, 1);  // put down, in the bin
-    SceneController* scene = SceneController::Instance();
-    Character* patient = scene->_currentCharacter.get();
-    InstrumentsController* current = patient ? patient->CurrentInstrument() : nullptr;
+    TreatmentRoom& room = Room();
+    InstrumentsController* current = room.CurrentInstrument();
     // A spare pad thrown away after the cotton step is over counts for nothing.
     if (current && current->Type() == Configs::INSTRUMENT_TYPE::COTTON) {
-        if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(0.5f, 0.5f);
+        room.MoveProgress(0.5f, 0.5f);
         engine::GameObject* pus = _currentPus.get();
         auto* look = pus ? pus->GetComponent<engine::SpriteRenderer>() : nullptr;
-        if (look && look->color().a == 0) patient->DoneSmallStep();
+        if (look && look->color().a == 0) room.DoneSmallStep();
     }
     Cotton* other = _listOtherCotton.empty() ? nullptr : _listOtherCotton[0].get();
-    if (!other || !other->IsDone() || other->_isOnTrashTray)
-        if (TrashTray* trash = scene->_trashTray.get()) trash->Show(false);
+    if (!other || !other->IsDone() || other->_isOnTrashTray) room.ShowTrashTray(false);
 }
 
 engine::Vec3 Cotton::GetTargetPos() {

@@ -18,7 +18,6 @@ public:
 
     bool IsDone() const { return _isDone; }
 
-    void Awake() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     // A pad ends its step itself, when it lands in the trash tray.
     bool IsComplete() const override { return false; }

@@ -4,9 +4,6 @@
 
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(MedicalSpray) {
@@ -54,10 +51,10 @@ void MedicalSpray::WorkTick(engine::GameObject* target) {
     color.a = std::max(0.0f, color.a - kFadeStep);
     cut->SetColor(color);
     if (color.a > 0) return;
-    SceneController* scene = SceneController::Instance();
-    if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.5f);
+    TreatmentRoom& room = Room();
+    room.MoveProgress(1, 0.5f);
     _isDone = true;
-    scene->ShowDoneStepEffect(cut->transform().position(), 1);
+    room.ShowDoneStepEffect(cut->transform().position(), 1);
     Invoke("OffToothSurgery", 0.8f);
 }
 
@@ -67,7 +64,7 @@ void MedicalSpray::HandleAnim(bool isAction) {
 }
 
 void MedicalSpray::OffToothSurgery() {
-    if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->OffToothSurgery();
+    Room().CloseUpDone(PatientPart::GumCloseUp);
 }
 
 std::optional<HandGesture> MedicalSpray::Gesture() {

@@ -7,8 +7,7 @@
 #include "engine/render/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(CankerSore) {
     t.Field("_medical", &CankerSore::_medical);
@@ -43,15 +42,14 @@ void CankerSore::Hiden() {
         fade.Insert(0, engine::DOScale(tweens, *sore, engine::Vec3{0, 0, 0}, 1).SetEase(engine::Ease::InOutSine));
     if (engine::SpriteRenderer* gel = _medical.get()) fade.Insert(0, engine::DOFade(tweens, *gel, 0, 1));
     fade.OnComplete([this] {
-        SceneController* scene = SceneController::Instance();
-        scene->ShowDoneStepEffect(transform().position(), 1);
+        TreatmentRoom& room = Room();
+        room.ShowDoneStepEffect(transform().position(), 1);
         _isFaded = true;
         // The close-up counts its own sores: the swab may be long gone with its stage.
-        Character* patient = scene->_currentCharacter.get();
-        engine::GameObject* view = patient ? patient->_cankerSoreStep.get() : nullptr;
+        engine::Transform* view = room.Part(PatientPart::SoreCloseUp);
         if (!view) return;
-        std::vector<CankerSore*> all = view->GetComponentsInChildren<CankerSore>(true);
+        std::vector<CankerSore*> all = view->gameObject().GetComponentsInChildren<CankerSore>(true);
         if (std::all_of(all.begin(), all.end(), [](const CankerSore* sore) { return sore->IsFaded(); }))
-            patient->OffCankerSore();
+            room.CloseUpDone(PatientPart::SoreCloseUp);
     });
 }

@@ -2,9 +2,9 @@
 // One canker sore in the lip close-up: a dab of the swab spreads gel over it, then sore and gel
 // shrink and fade away on their own. The last sore of the close-up to fade closes it.
 #include "engine/render/SpriteRenderer.h"
+#include "game/procedure/InRoom.h"
 
-
-class CankerSore final : public engine::Component {
+class CankerSore final : public engine::Component, public InRoom {
     COMPONENT_TYPE(CankerSore)
 public:
     bool _isDone = false;

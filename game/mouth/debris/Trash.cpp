@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/mouth/debris/Tweezers.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Trash) { t.Field("_angleOnTweezers", &Trash::_angleOnTweezers); }
 
@@ -17,6 +17,6 @@ void Trash::FlyToTrashTray() {
     engine::DOLocalMove(gameObject().world().System<engine::TweenManager>(), transform(), {0, 0, 0}, 0.7f)
         .OnComplete([this] {
             Tweezers* tweezers = _tweezers.get();
-            if (!tweezers || !tweezers->GetCurrentTrash()) SceneController::Instance()->ShowTrashTray(false);
+            if (!tweezers || !tweezers->GetCurrentTrash()) Room().ShowTrashTray(false);
         });
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A piece of debris in the mouth that the tweezers pick up and drop into the trash tray.
 #include "engine/core/Component.h"
+#include "game/procedure/InRoom.h"
 
 class Tweezers;
 
-class Trash final : public engine::Component {
+class Trash final : public engine::Component, public InRoom {
     COMPONENT_TYPE(Trash)
 public:
     float _angleOnTweezers = 0;

@@ -6,7 +6,6 @@
 #include "game/frame/AudioManager.h"
 #include "game/mouth/debris/Trash.h"
 #include "game/procedure/TargetList.h"
-#include "game/treatment/SceneController.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Tweezers) {
@@ -29,7 +28,7 @@ void Tweezers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet) return;
     if (obj->CompareTag("Trash") && !_currentTrash) {
         HoldTrash(&obj->transform());
-        SceneController::Instance()->ShowTrashTray(true);
+        Room().ShowTrashTray(true);
         if (auto* piece = obj->GetComponent<Trash>()) piece->SetTweezers(this);
     }
     if (obj->CompareTag("TrashTray") && _currentTrash) DumpTheTrash(&obj->transform());
@@ -37,7 +36,7 @@ void Tweezers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
 
 void Tweezers::HoldTrash(engine::Transform* trash) {
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::TWEEZERS_TAKE_TRASH, 1);
-    SceneController::Instance()->ShowDoneStepEffect(trash->position(), 0);
+    Room().ShowDoneStepEffect(trash->position(), 0);
     _currentTrash = trash;
     trash->SetParent(&transform(), false);
     auto* piece = trash->gameObject().GetComponent<Trash>();
@@ -61,8 +60,7 @@ void Tweezers::DumpTheTrash(engine::Transform* trashTray) {
     if (piece) piece->FlyToTrashTray();
     _currentTrash.reset();
     ChangeAnim(true);
-    if (ProgressBar* bar = SceneController::Instance()->_progressBar.get())
-        bar->SetEffect(1.0f / static_cast<float>(_totalTrash), 0.5f);
+    Room().MoveProgress(1.0f / static_cast<float>(_totalTrash), 0.5f);
 }
 
 void Tweezers::ChangeAnim(bool isOpen) {

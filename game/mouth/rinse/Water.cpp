@@ -3,8 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/TweenManager.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Water) {
     t.Field("_parent", &Water::_parent);
@@ -55,10 +54,10 @@ void Water::SprayWaterInMouth() {
 void Water::ExtractionWater() {
     float level = Level() - kDrainStep;
     if (level <= kDrainedLevel) {
-        SceneController* scene = SceneController::Instance();
-        if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.4f);
+        TreatmentRoom& room = Room();
+        room.MoveProgress(1, 0.4f);
         _isExtractionDone = true;
-        scene->ShowDoneStepEffect(transform().position(), 1);
+        room.ShowDoneStepEffect(transform().position(), 1);
         if (engine::SkeletonAnimation* surface = _anim.get()) surface->gameObject().SetActive(false);
         level = kDrainedLevel;
     }

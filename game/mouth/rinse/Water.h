@@ -3,8 +3,9 @@
 // down to a thin layer. Its body's vertical scale is the level, 0 empty and 1 full.
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
+#include "game/procedure/InRoom.h"
 
-class Water final : public engine::Component {
+class Water final : public engine::Component, public InRoom {
     COMPONENT_TYPE(Water)
 public:
     engine::Ref<engine::Transform> _parent;

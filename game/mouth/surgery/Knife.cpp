@@ -3,8 +3,7 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/surgery/ToothSurgery.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 using STATE = Configs::TOOTH_SURGERY_STATE;
 
@@ -42,10 +41,10 @@ void Knife::ListSensorHandle(engine::GameObject* sensor) {
 
 // Each stroke is half the cut.
 void Knife::Stroke(engine::GameObject* sensor, void (ToothSurgery::*step)()) {
-    SceneController* scene = SceneController::Instance();
-    if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(0.5f, 0.4f);
+    TreatmentRoom& room = Room();
+    room.MoveProgress(0.5f, 0.4f);
     if (ToothSurgery* surgery = _toothSurgery.get()) (surgery->*step)();
-    scene->ShowDoneStepEffect(sensor->transform().position(), 1);
+    room.ShowDoneStepEffect(sensor->transform().position(), 1);
 }
 
 engine::Vec3 Knife::GetTargetPos() {

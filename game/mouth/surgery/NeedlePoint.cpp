@@ -5,7 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/mouth/surgery/Needle.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(NeedlePoint) {
     t.Field("_needleImg", &NeedlePoint::_needleImg);
@@ -53,7 +53,7 @@ void NeedlePoint::GetMedical() {
 }
 
 void NeedlePoint::DoneNeedle() {
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
     _isDone = true;
     _sequence.Kill();
     ShowEffect(false);

@@ -3,10 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
+#include "game/procedure/InRoom.h"
 
 class Needle;
 
-class NeedlePoint final : public engine::Component {
+class NeedlePoint final : public engine::Component, public InRoom {
     COMPONENT_TYPE(NeedlePoint)
 public:
     engine::Ref<engine::Transform> _needleImg;

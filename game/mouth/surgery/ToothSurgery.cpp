@@ -6,8 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/mouth/surgery/Knife.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 using STATE = Configs::TOOTH_SURGERY_STATE;
 
@@ -64,7 +63,7 @@ void ToothSurgery::SurgeryEffect() {
     Knife* knife = _knifeInstrument.get();
     if (!knife) return;
     if (knife->_isOnTray) {
-        if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->DoneSmallStep();
+        Room().DoneSmallStep();
     } else {
         knife->_isDone = true;
     }

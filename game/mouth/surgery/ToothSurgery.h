@@ -7,10 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Configs.h"
+#include "game/procedure/InRoom.h"
 
 class Knife;
 
-class ToothSurgery final : public engine::Component {
+class ToothSurgery final : public engine::Component, public InRoom {
     COMPONENT_TYPE(ToothSurgery)
 public:
     engine::Ref<engine::SpriteRenderer> _incisionTut;

@@ -13,9 +13,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/AudioManager.h"
 #include "game/procedure/ToothController.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
+#include "game/procedure/TreatmentRoom.h"
 
 using engine::Vec3;
 
@@ -58,8 +56,7 @@ void XRayMachine::OnPicked() { LayFilms(); }
 
 void XRayMachine::LayFilms() {
     if (!_films.empty() || !_xrayFilm) return;
-    Character* patient = SceneController::Instance()->_currentCharacter.get();
-    engine::Transform* teeth = patient ? patient->_teeth.get() : nullptr;
+    engine::Transform* teeth = Room().Part(PatientPart::Teeth);
     if (!teeth) return;
     std::vector<ToothController*> all;
     float middle = 0;
@@ -112,15 +109,15 @@ void XRayMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     audio->StopSfxSound();
     audio->PlaySound(Configs::SOUND_INDEX::SCANNER_DETECT, 1);
     DoneThisStep();
-    SceneController::Instance()->ShowDoneStepEffect(obj->transform().position(), 1);
+    Room().ShowDoneStepEffect(obj->transform().position(), 1);
 }
 
 void XRayMachine::DoneThisStep() {
     _isDone = true;
     _isComplete = true;
-    SceneController* scene = SceneController::Instance();
-    if (Character* patient = scene->_currentCharacter.get()) transform().SetParent(&patient->transform(), true);
-    scene->ReleaseInstrument();
+    TreatmentRoom& room = Room();
+    if (engine::Transform* patient = room.Part(PatientPart::Body)) transform().SetParent(patient, true);
+    room.ReleaseInstrument();
     gameObject().tag = "Untagged";
     gameObject().layer = 0;
     ResetSortingOrder();
@@ -128,7 +125,7 @@ void XRayMachine::DoneThisStep() {
         look->SetSortingLayerName("Tooth");
         look->SetSortingOrder(100);
     }
-    if (ProgressBar* bar = scene->_progressBar.get()) bar->SetEffect(1, 0.8f);
+    room.MoveProgress(1, 0.8f);
     if (engine::Transform* pointer = _pointer.get()) pointer->gameObject().SetActive(false);
     Vec3 spot = _target ? _target->position() : transform().position();
     engine::DOMove(gameObject().world().System<engine::TweenManager>(), transform(), {spot.x + kSettleBeside, spot.y, 0}, 0.5f)
@@ -167,7 +164,7 @@ void XRayMachine::NextStep() {
     if (auto* look = GetComponent<engine::SpriteRenderer>()) _sequence.Insert(0, engine::DOFade(tweens, *look, 0, 1));
     _sequence.Insert(0, engine::DOLocalMoveY(tweens, transform(), transform().localPosition().y + 3, 1));
     _sequence.OnComplete([this] {
-        if (Character* patient = SceneController::Instance()->_currentCharacter.get()) patient->DoneSmallStep();
+        Room().DoneSmallStep();
         gameObject().SetActive(false);
     });
 }
