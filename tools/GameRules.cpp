@@ -186,29 +186,27 @@ void CheckSensor(const InstrumentsController& instrument, const std::string& at,
 
 // The targets an instrument finishes on, as its list names them: the list's field and its members
 // (no field for an instrument that keeps no such list).
-struct TargetList {
-    const char* field = nullptr;
+struct Listed {
+    std::string field;
     std::set<const engine::Component*> targets;
 };
 
 template <class I, class T>
-void ListOf(const InstrumentsController& instrument, std::vector<engine::Ref<T>> I::*list, const char* field, TargetList& out) {
+void ListOf(const InstrumentsController& instrument, std::vector<engine::Ref<T>> I::*list, const char* field, Listed& out) {
     if (auto* typed = dynamic_cast<const I*>(&instrument)) {
         out.field = field;
         for (const engine::Ref<T>& target : typed->*list) out.targets.insert(target.get());
     }
 }
 
-TargetList TargetListOf(const InstrumentsController& instrument) {
-    TargetList list;
-    ListOf(instrument, &ToothBrush::_listDirtyTooth, "ToothBrush._listDirtyTooth", list);
-    ListOf(instrument, &Pliers::_listBadTooth, "Pliers._listBadTooth", list);
-    ListOf(instrument, &Cream::_listBrokenTooth, "Cream._listBrokenTooth", list);
-    ListOf(instrument, &GrindingMachine::_listBrokenTooth, "GrindingMachine._listBrokenTooth", list);
-    ListOf(instrument, &Drill::_listDecayTooth, "Drill._listDecayTooth", list);
-    ListOf(instrument, &MedicalCement::_listDecayTooth, "MedicalCement._listDecayTooth", list);
-    ListOf(instrument, &UVLight::_listDecayTooth, "UVLight._listDecayTooth", list);
-    ListOf(instrument, &Tartar::_listHardTooth, "Tartar._listHardTooth", list);
+Listed TargetListOf(const InstrumentsController& instrument) {
+    Listed list;
+    if (InstrumentsController::ListedTargets own = instrument.Targets(); own.list) {
+        list.field = std::string(instrument.componentType().name) + "." + own.field;
+        for (const engine::Component* target : own.list->Components()) list.targets.insert(target);
+        return list;
+    }
+    // Instruments that keep their list as a plain vector yet.
     ListOf(instrument, &WaterSpray::_listBacteria, "WaterSpray._listBacteria", list);
     ListOf(instrument, &DentalFloss::_listFood, "DentalFloss._listFood", list);
     ListOf(instrument, &Tweezers::_listTrash, "Tweezers._listTrash", list);
@@ -231,12 +229,12 @@ std::string Names(const std::set<const engine::Component*>& targets) {
 // target one leaves out the next waits on for ever: their lists hold the same targets.
 void CheckSharedTargets(const BigStep& stage, const std::function<std::string(const engine::Component&)>& at,
                         std::vector<std::string>& errors) {
-    std::vector<std::pair<const InstrumentsController*, TargetList>> firstOfKind;
+    std::vector<std::pair<const InstrumentsController*, Listed>> firstOfKind;
     for (const auto& step : stage.SmallStep) {
         const InstrumentsController* instrument = step.get();
         if (!instrument) continue;
-        TargetList list = TargetListOf(*instrument);
-        if (!list.field) continue;
+        Listed list = TargetListOf(*instrument);
+        if (list.field.empty()) continue;
         Target kind = TargetOf(instrument->Type());
         auto first = std::find_if(firstOfKind.begin(), firstOfKind.end(), [&](const auto& seen) {
             Target other = TargetOf(seen.first->Type());

@@ -200,7 +200,10 @@ void InstrumentsController::PlayWorkingAnim(engine::SkeletonAnimation* anim, boo
     anim->state().SetAnimation(0, isAction ? "active" : "idle", true);
 }
 
-Vec3 InstrumentsController::GetTargetPos() { return {1, 1, 1}; }
+Vec3 InstrumentsController::GetTargetPos() {
+    const AnyTargetList* list = Targets().list;
+    return list ? list->LastTargetPos() : Vec3{1, 1, 1};
+}
 
 std::vector<Vec3> InstrumentsController::GetTutPos() { return {transform().position(), GetTargetPos()}; }
 

@@ -13,6 +13,7 @@
 #include "game/procedure/HandGesture.h"
 #include "game/procedure/IInstrument.h"
 #include "game/procedure/InRoom.h"
+#include "game/procedure/TargetList.h"
 
 class ToothController;
 
@@ -49,7 +50,14 @@ public:
     void ResetSortingOrder();
     void AddToSpriteLayerArray(engine::SpriteRenderer* obj);
     void DeleteObjOnSpriteLayerArray();
-    // Where the guide hand points: the instrument's next target.
+    // The targets this instrument finishes on and the content field that lists them; none for an
+    // instrument that keeps no such list.
+    struct ListedTargets {
+        const char* field = nullptr;
+        const AnyTargetList* list = nullptr;
+    };
+    virtual ListedTargets Targets() const { return {}; }
+    // Where the guide hand points: the instrument's next target (by default the last one listed).
     virtual engine::Vec3 GetTargetPos();
     // The guide hand's gesture: from the instrument to its target.
     std::vector<engine::Vec3> GetTutPos();

@@ -43,7 +43,7 @@ struct GuideHandBotTest : TreatmentWorld {
             for (auto& tooth : dynamic_cast<GrindingMachine*>(patient->CurrentInstrument())->_listBrokenTooth) tooth->_isHasCream = true;
         if (kind != TYPE::MEDICAL_CEMENT && kind != TYPE::UV_LIGHT) return;
         auto* drill = dynamic_cast<Drill*>(stage->SmallStep[0].get());
-        std::vector<engine::Ref<DecayTooth>> teeth = drill->_listDecayTooth;  // drilling one out takes it off the list
+        std::vector<engine::Ref<DecayTooth>> teeth = drill->_listDecayTooth.Targets();  // drilling one out takes it off the list
         for (auto& tooth : teeth) {
             while (tooth->_percentDecay > 0) tooth->DrillTooth(drill);
             if (kind == TYPE::UV_LIGHT) tooth->GetCement();

@@ -55,18 +55,18 @@ TEST_F(RubbingTest, EveryInstrumentThatWorksWhileHeldTreatsEveryTargetWhenRubbed
     auto none = [](InstrumentsController&) {};
     const Instrument instruments[] = {
         {"brush", PATIENT::BLUE, TYPE::TOOTH_BRUSH, none,
-         [](InstrumentsController& i) { return Listed(dynamic_cast<ToothBrush&>(i)._listDirtyTooth); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<ToothBrush&>(i)._listDirtyTooth.Targets()); }},
         {"tartar scraper", PATIENT::BLUE, TYPE::TARTAR, none,
-         [](InstrumentsController& i) { return Listed(dynamic_cast<Tartar&>(i)._listHardTooth); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<Tartar&>(i)._listHardTooth.Targets()); }},
         {"water spray", PATIENT::BLUE, TYPE::WATER_SPRAY, none,
          [](InstrumentsController& i) { return Listed(dynamic_cast<WaterSpray&>(i)._listBacteria); }},
         {"grinder", PATIENT::GREEN, TYPE::GRINDING_MACHINE,
          [](InstrumentsController& i) {
              for (auto& tooth : dynamic_cast<GrindingMachine&>(i)._listBrokenTooth) tooth->_isHasCream = true;
          },
-         [](InstrumentsController& i) { return Listed(dynamic_cast<GrindingMachine&>(i)._listBrokenTooth); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<GrindingMachine&>(i)._listBrokenTooth.Targets()); }},
         {"drill", PATIENT::GREEN, TYPE::DRILL, none,
-         [](InstrumentsController& i) { return Listed(dynamic_cast<Drill&>(i)._listDecayTooth); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<Drill&>(i)._listDecayTooth.Targets()); }},
         {"curing light", PATIENT::GREEN, TYPE::UV_LIGHT,
          [](InstrumentsController& i) {
              auto* drill = dynamic_cast<Drill*>(i.gameObject().GetComponentInParent<BigStep>()->SmallStep[0].get());
@@ -75,7 +75,7 @@ TEST_F(RubbingTest, EveryInstrumentThatWorksWhileHeldTreatsEveryTargetWhenRubbed
                  tooth->GetCement();
              }
          },
-         [](InstrumentsController& i) { return Listed(dynamic_cast<UVLight&>(i)._listDecayTooth); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<UVLight&>(i)._listDecayTooth.Targets()); }},
         {"needle", PATIENT::YELLOW, TYPE::NEEDLE, none,
          [](InstrumentsController& i) { return Listed(dynamic_cast<Needle&>(i)._listNeedlePoint); }},
     };

@@ -3,15 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/broken/BrokenTooth.h"
 
 DEFINE_COMPONENT(Cream) {
     t.Inherit<InstrumentsController>();
     t.Field("_listBrokenTooth", &Cream::_listBrokenTooth);
 }
-
-void Cream::Start() { _totalBrokenTooth = static_cast<int>(_listBrokenTooth.size()); }
 
 void Cream::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     auto* tooth = ToothController::Touched<BrokenTooth>(obj, Configs::TOOTH_TYPE::BROKEN);
@@ -21,7 +18,5 @@ void Cream::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (tooth->_isHasCream || !isGet) return;
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::TOOTHPASTE, 1);
     tooth->ShowEffectCream();
-    TreatTarget(_listBrokenTooth, tooth, _totalBrokenTooth, 0.4f);
+    _listBrokenTooth.Treat(tooth, Room(), 0.4f);
 }
-
-engine::Vec3 Cream::GetTargetPos() { return LastTargetPos(_listBrokenTooth); }

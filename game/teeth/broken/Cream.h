@@ -1,7 +1,5 @@
 #pragma once
 // The repair cream: one touch on a broken tooth dabs a cream blob on its chipped edge.
-#include <vector>
-
 #include "game/procedure/InstrumentsController.h"
 
 class BrokenTooth;
@@ -9,14 +7,12 @@ class BrokenTooth;
 class Cream final : public InstrumentsController {
     COMPONENT_TYPE(Cream)
 public:
-    std::vector<engine::Ref<BrokenTooth>> _listBrokenTooth;
+    TargetList<BrokenTooth> _listBrokenTooth;
 
-    void Start() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listBrokenTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listBrokenTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listBrokenTooth", &_listBrokenTooth}; }
 
 private:
-    int _totalBrokenTooth = 0;
     engine::Ref<BrokenTooth> _currentBrokenTooth;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/broken/BrokenTooth.h"
 
 DEFINE_COMPONENT(GrindingMachine) {
@@ -12,10 +11,7 @@ DEFINE_COMPONENT(GrindingMachine) {
     t.Field("_listBrokenTooth", &GrindingMachine::_listBrokenTooth);
 }
 
-void GrindingMachine::Start() {
-    _totalBrokenTooth = static_cast<int>(_listBrokenTooth.size());
-    HandleAnim(false);
-}
+void GrindingMachine::Start() { HandleAnim(false); }
 
 void GrindingMachine::HandleAnim(bool isAction) {
     engine::SkeletonAnimation* anim = _anim.get();
@@ -47,7 +43,5 @@ void GrindingMachine::WorkTick(engine::GameObject* target) { BrokenOf(target)->G
 
 void GrindingMachine::HandleBrokenTooth(BrokenTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();
-    TreatTarget(_listBrokenTooth, tooth, _totalBrokenTooth, 0.4f);
+    _listBrokenTooth.Treat(tooth, Room(), 0.4f);
 }
-
-engine::Vec3 GrindingMachine::GetTargetPos() { return LastTargetPos(_listBrokenTooth); }

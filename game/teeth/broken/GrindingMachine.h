@@ -1,8 +1,6 @@
 #pragma once
 // The polisher: while its sensor rests on a creamed broken tooth it spins and grinds every 0.2 s;
 // at rest its spinning stands still.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -12,11 +10,11 @@ class GrindingMachine final : public InstrumentsController {
     COMPONENT_TYPE(GrindingMachine)
 public:
     engine::Ref<engine::SkeletonAnimation> _anim;
-    std::vector<engine::Ref<BrokenTooth>> _listBrokenTooth;
+    TargetList<BrokenTooth> _listBrokenTooth;
 
     void Start() override;
-    bool IsComplete() const override { return _listBrokenTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listBrokenTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listBrokenTooth", &_listBrokenTooth}; }
     // Spins three times as fast while grinding; frozen otherwise.
     void HandleAnim(bool isAction);
     void HandleBrokenTooth(BrokenTooth* tooth);
@@ -28,7 +26,4 @@ protected:
     void StopWork() override;
     void WorkTick(engine::GameObject* target) override;
     double WorkSeconds() const override { return 0.2; }
-
-private:
-    int _totalBrokenTooth = 0;
 };

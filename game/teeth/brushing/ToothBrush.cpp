@@ -5,7 +5,6 @@
 #include "game/frame/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/teeth/brushing/DirtyTooth.h"
-#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(ToothBrush) {
     t.Inherit<InstrumentsController>();
@@ -15,7 +14,6 @@ DEFINE_COMPONENT(ToothBrush) {
 }
 
 void ToothBrush::Start() {
-    _totalDirtyTooth = static_cast<int>(_listDirtyTooth.size());
     size_t look = UserData::Instance()->CurrentBrushLook();
     if (auto* sprite = GetComponent<engine::SpriteRenderer>(); sprite && look < _spriteArr.size())
         sprite->SetSprite(_spriteArr[look]);
@@ -59,7 +57,5 @@ void ToothBrush::DisableEffect() {
 
 void ToothBrush::HandleDirtyTooth(DirtyTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();
-    TreatTarget(_listDirtyTooth, tooth, _totalDirtyTooth, 0.4f);
+    _listDirtyTooth.Treat(tooth, Room(), 0.4f);
 }
-
-engine::Vec3 ToothBrush::GetTargetPos() { return LastTargetPos(_listDirtyTooth); }

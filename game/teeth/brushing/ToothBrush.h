@@ -11,12 +11,12 @@ class ToothBrush final : public InstrumentsController {
     COMPONENT_TYPE(ToothBrush)
 public:
     engine::Ref<engine::GameObject> _bubbleEffect;
-    std::vector<engine::Ref<DirtyTooth>> _listDirtyTooth;
+    TargetList<DirtyTooth> _listDirtyTooth;
     std::vector<const engine::Sprite*> _spriteArr;
 
     void Start() override;
-    bool IsComplete() const override { return _listDirtyTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listDirtyTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listDirtyTooth", &_listDirtyTooth}; }
     void DisableEffect();
     void HandleDirtyTooth(DirtyTooth* tooth);
 
@@ -30,5 +30,4 @@ private:
     engine::Routine ShowEffect(bool isShow);
 
     bool _isFoaming = false;
-    int _totalDirtyTooth = 0;
 };

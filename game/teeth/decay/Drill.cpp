@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/decay/DecayTooth.h"
 
 DEFINE_COMPONENT(Drill) {
@@ -12,10 +11,7 @@ DEFINE_COMPONENT(Drill) {
     t.Field("_listDecayTooth", &Drill::_listDecayTooth);
 }
 
-void Drill::Start() {
-    _totalDecayTooth = static_cast<int>(_listDecayTooth.size());
-    HandleAnim(false);
-}
+void Drill::Start() { HandleAnim(false); }
 
 namespace {
 DecayTooth* DrilledOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
@@ -38,6 +34,4 @@ void Drill::StopWork() {
 
 void Drill::WorkTick(engine::GameObject* target) { DrilledOf(target)->DrillTooth(this); }
 
-void Drill::HandleDecayTooth(DecayTooth* tooth) { TreatTarget(_listDecayTooth, tooth, _totalDecayTooth, 0.4f); }
-
-engine::Vec3 Drill::GetTargetPos() { return LastTargetPos(_listDecayTooth); }
+void Drill::HandleDecayTooth(DecayTooth* tooth) { _listDecayTooth.Treat(tooth, Room(), 0.4f); }

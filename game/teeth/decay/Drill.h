@@ -1,8 +1,6 @@
 #pragma once
 // The drill: spins and whines while its sensor rests on a decayed tooth, and drills the decay out
 // in ten ticks of 0.05 s.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -12,11 +10,11 @@ class Drill final : public InstrumentsController {
     COMPONENT_TYPE(Drill)
 public:
     engine::Ref<engine::SkeletonAnimation> _anim;
-    std::vector<engine::Ref<DecayTooth>> _listDecayTooth;
+    TargetList<DecayTooth> _listDecayTooth;
 
     void Start() override;
-    bool IsComplete() const override { return _listDecayTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listDecayTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listDecayTooth", &_listDecayTooth}; }
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
     void HandleDecayTooth(DecayTooth* tooth);
 
@@ -27,7 +25,4 @@ protected:
     void StopWork() override;
     void WorkTick(engine::GameObject* target) override;
     double WorkSeconds() const override { return 0.05; }
-
-private:
-    int _totalDecayTooth = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/decay/DecayTooth.h"
 
 DEFINE_COMPONENT(MedicalCement) {
@@ -11,8 +10,6 @@ DEFINE_COMPONENT(MedicalCement) {
     t.Field("_listDecayTooth", &MedicalCement::_listDecayTooth);
     t.Field("_cement", &MedicalCement::_cement);
 }
-
-void MedicalCement::Start() { _totalDecayTooth = static_cast<int>(_listDecayTooth.size()); }
 
 void MedicalCement::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet) return;
@@ -22,7 +19,7 @@ void MedicalCement::ReceiveSensor(engine::GameObject* obj, bool isGet) {
         AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::COMPOSITE_RESIN, 1);
         ChangeState(false);
         tooth->GetCement();
-        TreatTarget(_listDecayTooth, tooth, _totalDecayTooth, 0.4f);
+        _listDecayTooth.Treat(tooth, Room(), 0.4f);
     }
     if (obj->CompareTag("MedicalCementBox")) {
         if (!_isCement) AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::COMPOSITE_RESIN, 1);
@@ -34,5 +31,3 @@ void MedicalCement::ChangeState(bool isCement) {
     _isCement = isCement;
     if (engine::GameObject* load = _cement.get()) load->SetActive(isCement);
 }
-
-engine::Vec3 MedicalCement::GetTargetPos() { return LastTargetPos(_listDecayTooth); }

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/decay/DecayTooth.h"
 
 DEFINE_COMPONENT(UVLight) {
@@ -11,8 +10,6 @@ DEFINE_COMPONENT(UVLight) {
     t.Field("_listDecayTooth", &UVLight::_listDecayTooth);
     t.Field("_anim", &UVLight::_anim);
 }
-
-void UVLight::Start() { _totalDecayTooth = static_cast<int>(_listDecayTooth.size()); }
 
 namespace {
 DecayTooth* CuredOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
@@ -37,6 +34,4 @@ void UVLight::StopWork() { AudioManager::Instance()->StopSfxSound(); }
 
 void UVLight::WorkTick(engine::GameObject* target) { CuredOf(target)->FixTooth(); }
 
-void UVLight::HandleDecayTooth(DecayTooth* tooth) { TreatTarget(_listDecayTooth, tooth, _totalDecayTooth, 0.4f); }
-
-engine::Vec3 UVLight::GetTargetPos() { return LastTargetPos(_listDecayTooth); }
+void UVLight::HandleDecayTooth(DecayTooth* tooth) { _listDecayTooth.Treat(tooth, Room(), 0.4f); }

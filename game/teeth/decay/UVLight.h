@@ -1,8 +1,6 @@
 #pragma once
 // The curing light: glows while held, and hardens the filling of a filled tooth in ten ticks of
 // 0.1 s, after which the tooth looks healthy.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -11,13 +9,12 @@ class DecayTooth;
 class UVLight final : public InstrumentsController {
     COMPONENT_TYPE(UVLight)
 public:
-    std::vector<engine::Ref<DecayTooth>> _listDecayTooth;
+    TargetList<DecayTooth> _listDecayTooth;
     engine::Ref<engine::SkeletonAnimation> _anim;
 
-    void Start() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listDecayTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listDecayTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listDecayTooth", &_listDecayTooth}; }
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
     void HandleDecayTooth(DecayTooth* tooth);
 
@@ -28,7 +25,4 @@ protected:
     void StartWork(engine::GameObject* target) override;
     void StopWork() override;
     void WorkTick(engine::GameObject* target) override;
-
-private:
-    int _totalDecayTooth = 0;
 };

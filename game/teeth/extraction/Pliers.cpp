@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/procedure/TargetList.h"
 #include "game/teeth/extraction/BadTooth.h"
 #include "game/treatment/SceneController.h"
 #include "game/procedure/TreatmentRoom.h"
@@ -18,10 +17,7 @@ DEFINE_COMPONENT(Pliers) {
     t.Field("_timeAnimDone", &Pliers::_timeAnimDone);
 }
 
-void Pliers::Start() {
-    _totalBadTooth = static_cast<int>(_listBadTooth.size());
-    HandleAnim(true);
-}
+void Pliers::Start() { HandleAnim(true); }
 
 void Pliers::HandleAnim(bool isShow) {
     if (engine::SkeletonAnimation* anim = _anim.get()) anim->gameObject().SetActive(isShow);
@@ -105,10 +101,9 @@ void Pliers::DumpTheBadTooth(engine::GameObject* trashTray) {
     if (tooth) tooth->FlyToTrashTray();
     _currentBadTooth.reset();
     HandleAnim(true);
-    TreatTarget(_listBadTooth, tooth, _totalBadTooth, 0.5f);
+    _listBadTooth.Treat(tooth, Room(), 0.5f);
 }
 
-engine::Vec3 Pliers::GetTargetPos() { return LastTargetPos(_listBadTooth); }
 
 std::optional<HandGesture> Pliers::Gesture() {
     engine::Transform* bin = Room().TrashBin();

@@ -1,8 +1,6 @@
 #pragma once
 // The pliers: rested on a bad tooth for a moment they rock it and pull it out, holding it in their
 // jaws while the trash tray slides in; touching the trash tray drops it there.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -15,7 +13,7 @@ public:
     engine::Ref<engine::Transform> _holdPoint;
     engine::Ref<engine::Transform> _upperPart;
     engine::Ref<engine::Transform> _img;
-    std::vector<engine::Ref<BadTooth>> _listBadTooth;
+    TargetList<BadTooth> _listBadTooth;
     float _timeAnimDone = 1;
 
     // The tooth held in the jaws, if any.
@@ -23,8 +21,8 @@ public:
 
     void Start() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listBadTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listBadTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listBadTooth", &_listBadTooth}; }
     // Holding a pulled tooth: carry it to the trash tray.
     std::optional<HandGesture> Gesture() override;
     // Stops a rocking that has not pulled its tooth yet.
@@ -44,5 +42,4 @@ private:
     engine::RoutineHandle _checkEddy;
     engine::Ref<BadTooth> _eddyTooth;
     engine::Ref<engine::Transform> _currentBadTooth;
-    int _totalBadTooth = 0;
 };

@@ -4,15 +4,12 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/teeth/tartar/HardTooth.h"
-#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(Tartar) {
     t.Inherit<InstrumentsController>();
     t.Field("_anim", &Tartar::_anim);
     t.Field("_listHardTooth", &Tartar::_listHardTooth);
 }
-
-void Tartar::Start() { _totalHardTooth = static_cast<int>(_listHardTooth.size()); }
 
 namespace {
 HardTooth* HardOf(engine::GameObject* obj) { return ToothController::Touched<HardTooth>(obj, Configs::TOOTH_TYPE::HARD); }
@@ -46,7 +43,5 @@ void Tartar::HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction);
 
 void Tartar::HandleHardTooth(HardTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();
-    TreatTarget(_listHardTooth, tooth, _totalHardTooth, 0.4f);
+    _listHardTooth.Treat(tooth, Room(), 0.4f);
 }
-
-engine::Vec3 Tartar::GetTargetPos() { return LastTargetPos(_listHardTooth); }

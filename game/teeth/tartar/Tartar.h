@@ -1,7 +1,5 @@
 #pragma once
 // The tartar scraper: while its sensor rests on a tooth with tartar it scrapes every 0.1 s.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -11,11 +9,10 @@ class Tartar final : public InstrumentsController {
     COMPONENT_TYPE(Tartar)
 public:
     engine::Ref<engine::SkeletonAnimation> _anim;
-    std::vector<engine::Ref<HardTooth>> _listHardTooth;
+    TargetList<HardTooth> _listHardTooth;
 
-    void Start() override;
-    bool IsComplete() const override { return _listHardTooth.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listHardTooth.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listHardTooth", &_listHardTooth}; }
     void DisableEffect();
     void HandleHardTooth(HardTooth* tooth);
     void HandleAnim(bool isAction);
@@ -25,7 +22,4 @@ protected:
     void StartWork(engine::GameObject* target) override;
     void StopWork() override;
     void WorkTick(engine::GameObject* target) override;
-
-private:
-    int _totalHardTooth = 0;
 };
