@@ -21,14 +21,9 @@
 #include "game/frame/GameManager.h"
 #include "game/mouth/antiseptic/Cotton.h"
 #include "game/mouth/cankersores/CankerSore.h"
-#include "game/mouth/cankersores/CottonSwab.h"
-#include "game/mouth/debris/DentalFloss.h"
 #include "game/mouth/debris/Food.h"
 #include "game/mouth/debris/Trash.h"
-#include "game/mouth/debris/Tweezers.h"
 #include "game/mouth/rinse/Bacteria.h"
-#include "game/mouth/rinse/WaterSpray.h"
-#include "game/mouth/surgery/Needle.h"
 #include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/Knife.h"
 #include "game/mouth/surgery/ToothSurgery.h"
@@ -191,27 +186,12 @@ struct Listed {
     std::set<const engine::Component*> targets;
 };
 
-template <class I, class T>
-void ListOf(const InstrumentsController& instrument, std::vector<engine::Ref<T>> I::*list, const char* field, Listed& out) {
-    if (auto* typed = dynamic_cast<const I*>(&instrument)) {
-        out.field = field;
-        for (const engine::Ref<T>& target : typed->*list) out.targets.insert(target.get());
-    }
-}
-
 Listed TargetListOf(const InstrumentsController& instrument) {
     Listed list;
     if (InstrumentsController::ListedTargets own = instrument.Targets(); own.list) {
         list.field = std::string(instrument.componentType().name) + "." + own.field;
         for (const engine::Component* target : own.list->Components()) list.targets.insert(target);
-        return list;
     }
-    // Instruments that keep their list as a plain vector yet.
-    ListOf(instrument, &WaterSpray::_listBacteria, "WaterSpray._listBacteria", list);
-    ListOf(instrument, &DentalFloss::_listFood, "DentalFloss._listFood", list);
-    ListOf(instrument, &Tweezers::_listTrash, "Tweezers._listTrash", list);
-    ListOf(instrument, &Needle::_listNeedlePoint, "Needle._listNeedlePoint", list);
-    ListOf(instrument, &CottonSwab::_listCankerSore, "CottonSwab._listCankerSore", list);
     return list;
 }
 

@@ -69,21 +69,3 @@ struct engine::FieldCodec<TargetList<T>> {
         return FieldCodec<std::vector<Ref<T>>>::Set(out._targets, j, ctx);
     }
 };
-
-// The same two rules for an instrument that still keeps its list as a plain vector and its count
-// by hand, until it takes a TargetList: without a room of its own, it moves the bar of the room
-// that treats now.
-void MoveProgressOfTreatingRoom(float share, float seconds);
-
-template <class T>
-void TreatTarget(std::vector<engine::Ref<T>>& list, const T* target, int total, float seconds) {
-    if (std::erase_if(list, [target](const engine::Ref<T>& t) { return t.get() == target; }) == 0) return;
-    MoveProgressOfTreatingRoom(1.0f / static_cast<float>(total), seconds);
-}
-
-template <class T>
-engine::Vec3 LastTargetPos(const std::vector<engine::Ref<T>>& list) {
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
-        if (T* t = it->get()) return t->transform().position();
-    return {1, 1, 1};
-}

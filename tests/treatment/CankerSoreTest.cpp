@@ -19,7 +19,7 @@ struct CankerSoreTest : TreatmentWorld {
         Seconds(2.5);  // the old stage off the tray, the sores' stage on it, the close-up open
         swab = Current<CottonSwab>();
         ASSERT_NE(swab, nullptr);
-        sores = swab->_listCankerSore;
+        sores = swab->_listCankerSore.Targets();
         ASSERT_GE(sores.size(), 3u);
     }
     static constexpr Vec3 kSide{2.4f, 1.0f, 0};

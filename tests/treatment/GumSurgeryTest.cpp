@@ -67,7 +67,7 @@ TEST_F(GumSurgeryTest, TheSurgeryGoesFromTheFirstInjectionToTheClosedCloseUp) {
     // 1. The needle: a second on each point, the last one listed first, as the hand shows.
     auto* needle = Current<Needle>();
     ASSERT_NE(needle, nullptr);
-    std::vector<engine::Ref<NeedlePoint>> points = needle->_listNeedlePoint;
+    std::vector<engine::Ref<NeedlePoint>> points = needle->_listNeedlePoint.Targets();
     ASSERT_EQ(points.size(), 3u);
     Take(needle);
     for (auto it = points.rbegin(); it != points.rend(); ++it) {

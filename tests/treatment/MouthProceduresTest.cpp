@@ -129,7 +129,7 @@ TEST_F(MouthProceduresTest, TheMouthFillsWhileTheSprayIsOverItAndDrainsToAThinLa
 
     // The germs were not all washed away: the spray goes back, the suction tube is not offered.
     EXPECT_EQ(patient->CurrentInstrument(), spray);
-    for (auto& germ : std::vector(spray->_listBacteria)) spray->HandleBacteria(germ.get());
+    for (auto& germ : std::vector(spray->_listBacteria.Targets())) spray->HandleBacteria(germ.get());
     patient->DoneSmallStep();
     Seconds(2);
     auto* tube = dynamic_cast<WaterExtraction*>(patient->CurrentInstrument());

@@ -59,7 +59,7 @@ TEST_F(RubbingTest, EveryInstrumentThatWorksWhileHeldTreatsEveryTargetWhenRubbed
         {"tartar scraper", PATIENT::BLUE, TYPE::TARTAR, none,
          [](InstrumentsController& i) { return Listed(dynamic_cast<Tartar&>(i)._listHardTooth.Targets()); }},
         {"water spray", PATIENT::BLUE, TYPE::WATER_SPRAY, none,
-         [](InstrumentsController& i) { return Listed(dynamic_cast<WaterSpray&>(i)._listBacteria); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<WaterSpray&>(i)._listBacteria.Targets()); }},
         {"grinder", PATIENT::GREEN, TYPE::GRINDING_MACHINE,
          [](InstrumentsController& i) {
              for (auto& tooth : dynamic_cast<GrindingMachine&>(i)._listBrokenTooth) tooth->_isHasCream = true;
@@ -77,7 +77,7 @@ TEST_F(RubbingTest, EveryInstrumentThatWorksWhileHeldTreatsEveryTargetWhenRubbed
          },
          [](InstrumentsController& i) { return Listed(dynamic_cast<UVLight&>(i)._listDecayTooth.Targets()); }},
         {"needle", PATIENT::YELLOW, TYPE::NEEDLE, none,
-         [](InstrumentsController& i) { return Listed(dynamic_cast<Needle&>(i)._listNeedlePoint); }},
+         [](InstrumentsController& i) { return Listed(dynamic_cast<Needle&>(i)._listNeedlePoint.Targets()); }},
     };
     struct Path {
         const char* name;

@@ -3,16 +3,10 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/cankersores/CankerSore.h"
-#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(CottonSwab) {
     t.Inherit<InstrumentsController>();
     t.Field("_listCankerSore", &CottonSwab::_listCankerSore);
-}
-
-void CottonSwab::Awake() {
-    InstrumentsController::Awake();
-    _totalCankerSore = static_cast<int>(_listCankerSore.size());
 }
 
 void CottonSwab::ReceiveSensor(engine::GameObject* obj, bool isGet) {
@@ -25,8 +19,4 @@ void CottonSwab::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     HandleCankerSore(sore);
 }
 
-void CottonSwab::HandleCankerSore(CankerSore* cankerSore) {
-    TreatTarget(_listCankerSore, cankerSore, _totalCankerSore, 0.3f);
-}
-
-engine::Vec3 CottonSwab::GetTargetPos() { return LastTargetPos(_listCankerSore); }
+void CottonSwab::HandleCankerSore(CankerSore* cankerSore) { _listCankerSore.Treat(cankerSore, Room(), 0.3f); }

@@ -6,16 +6,10 @@
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/debris/Food.h"
-#include "game/procedure/TargetList.h"
 
 DEFINE_COMPONENT(DentalFloss) {
     t.Inherit<InstrumentsController>();
     t.Field("_listFood", &DentalFloss::_listFood);
-}
-
-void DentalFloss::Awake() {
-    InstrumentsController::Awake();
-    _totalFood = static_cast<int>(_listFood.size());
 }
 
 void DentalFloss::ReceiveSensor(engine::GameObject* obj, bool isGet) {
@@ -29,6 +23,4 @@ void DentalFloss::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     HandleFood(food);
 }
 
-void DentalFloss::HandleFood(Food* food) { TreatTarget(_listFood, food, _totalFood, 0.3f); }
-
-engine::Vec3 DentalFloss::GetTargetPos() { return LastTargetPos(_listFood); }
+void DentalFloss::HandleFood(Food* food) { _listFood.Treat(food, Room(), 0.3f); }

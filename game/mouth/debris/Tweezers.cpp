@@ -5,7 +5,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/frame/AudioManager.h"
 #include "game/mouth/debris/Trash.h"
-#include "game/procedure/TargetList.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Tweezers) {
@@ -18,11 +17,6 @@ DEFINE_COMPONENT(Tweezers) {
 namespace {
 constexpr float kOpenAngle = -8.5f;
 }  // namespace
-
-void Tweezers::Awake() {
-    InstrumentsController::Awake();
-    _totalTrash = static_cast<int>(_listTrash.size());
-}
 
 void Tweezers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet) return;
@@ -55,19 +49,16 @@ void Tweezers::DumpTheTrash(engine::Transform* trashTray) {
     engine::Transform* trash = _currentTrash.get();
     DeleteObjOnSpriteLayerArray();
     auto* piece = trash->gameObject().GetComponent<Trash>();
-    std::erase_if(_listTrash, [piece](const engine::Ref<Trash>& t) { return t.get() == piece; });
     trash->SetParent(trashTray, true);
     if (piece) piece->FlyToTrashTray();
     _currentTrash.reset();
     ChangeAnim(true);
-    Room().MoveProgress(1.0f / static_cast<float>(_totalTrash), 0.5f);
+    _listTrash.Treat(piece, Room(), 0.5f);
 }
 
 void Tweezers::ChangeAnim(bool isOpen) {
     if (engine::Transform* jaw = _upperPart.get()) jaw->SetLocalEulerAngles({0, 0, isOpen ? kOpenAngle : 0});
 }
-
-engine::Vec3 Tweezers::GetTargetPos() { return LastTargetPos(_listTrash); }
 
 std::optional<HandGesture> Tweezers::Gesture() {
     engine::Transform* bin = Room().TrashBin();

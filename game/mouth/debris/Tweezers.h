@@ -1,8 +1,6 @@
 #pragma once
 // The tweezers: they pick up one piece of debris at a time and drop it into the trash tray, which
 // slides in while there is something to throw away. Complete once every piece is in the tray.
-#include <vector>
-
 #include "game/procedure/InstrumentsController.h"
 
 class Trash;
@@ -12,15 +10,14 @@ class Tweezers final : public InstrumentsController {
 public:
     engine::Ref<engine::Transform> _holdPoint;
     engine::Ref<engine::Transform> _upperPart;
-    std::vector<engine::Ref<Trash>> _listTrash;
+    TargetList<Trash> _listTrash;
 
     // The piece held now, if any (the guide hand then points at the trash tray).
     engine::Transform* GetCurrentTrash() const { return _currentTrash.get(); }
 
-    void Awake() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listTrash.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listTrash.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listTrash", &_listTrash}; }
     // Holding a piece: carry it to the trash tray.
     std::optional<HandGesture> Gesture() override;
 
@@ -30,5 +27,4 @@ private:
     void ChangeAnim(bool isOpen);
 
     engine::Ref<engine::Transform> _currentTrash;
-    int _totalTrash = 0;
 };

@@ -5,7 +5,6 @@
 #include "game/frame/AudioManager.h"
 #include "game/mouth/rinse/Bacteria.h"
 #include "game/mouth/rinse/Water.h"
-#include "game/procedure/TargetList.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(WaterSpray) {
@@ -18,7 +17,6 @@ DEFINE_COMPONENT(WaterSpray) {
 
 void WaterSpray::Awake() {
     InstrumentsController::Awake();
-    _totalBacteria = static_cast<int>(_listBacteria.size());
     if (engine::GameObject* jet = _water.get()) jet->SetActive(false);
 }
 
@@ -71,9 +69,7 @@ engine::Routine WaterSpray::TakeWater() {
     if (!water->GetFullWater()) _takeWater = StartCoroutine(TakeWater());
 }
 
-void WaterSpray::HandleBacteria(Bacteria* bacteria) { TreatTarget(_listBacteria, bacteria, _totalBacteria, 0.4f); }
-
-engine::Vec3 WaterSpray::GetTargetPos() { return LastTargetPos(_listBacteria); }
+void WaterSpray::HandleBacteria(Bacteria* bacteria) { _listBacteria.Treat(bacteria, Room(), 0.4f); }
 
 void WaterSpray::OnStepStart() {
     engine::Transform* germs = Room().Part(PatientPart::Germs);

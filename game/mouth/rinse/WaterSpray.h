@@ -1,8 +1,6 @@
 #pragma once
 // The water spray: its jet hurts the germs it touches and, over the mouth, fills it with water.
 // Complete once every germ of its list has died.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -14,13 +12,13 @@ class WaterSpray final : public InstrumentsController {
 public:
     engine::Ref<engine::SkeletonAnimation> _anim;
     engine::Ref<engine::GameObject> _water;
-    std::vector<engine::Ref<Bacteria>> _listBacteria;
+    TargetList<Bacteria> _listBacteria;
     engine::Ref<Water> _waterMouth;
 
     void Awake() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listBacteria.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listBacteria.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listBacteria", &_listBacteria}; }
     // The germs wake: they show and start patrolling.
     void OnStepStart() override;
     void HandleAnim(bool isAction);
@@ -36,5 +34,4 @@ private:
     engine::Routine TakeWater();
 
     engine::RoutineHandle _takeWater;
-    int _totalBacteria = 0;
 };

@@ -4,7 +4,6 @@
 #include "game/frame/AudioManager.h"
 #include "game/mouth/surgery/NeedlePoint.h"
 #include "game/mouth/surgery/ToothSurgery.h"
-#include "game/procedure/TargetList.h"
 #include "game/procedure/TreatmentRoom.h"
 
 using ANIM = Configs::NEEDLE_ANIM_STATE;
@@ -26,7 +25,6 @@ NeedlePoint* PointOf(engine::GameObject* obj) {
 
 void Needle::Awake() {
     InstrumentsController::Awake();
-    _totalNeedlePoint = static_cast<int>(_listNeedlePoint.size());
     ChangeAnim(ANIM::IDLE);
 }
 
@@ -67,14 +65,12 @@ void Needle::CheckGetMedical() {
     ChangeAnim(ANIM::UNINJECT);
 }
 
-void Needle::HandleNeedlePoint(NeedlePoint* point) { TreatTarget(_listNeedlePoint, point, _totalNeedlePoint, 0.4f); }
+void Needle::HandleNeedlePoint(NeedlePoint* point) { _listNeedlePoint.Treat(point, Room(), 0.4f); }
 
 void Needle::HandleToothSurgery() {
     ToothSurgery* surgery = _toothSurgery.get();
     if (surgery && IsComplete()) surgery->Step1();
 }
-
-engine::Vec3 Needle::GetTargetPos() { return LastTargetPos(_listNeedlePoint); }
 
 void Needle::ChangeAnim(ANIM state) {
     engine::SkeletonAnimation* anim = _anim.get();

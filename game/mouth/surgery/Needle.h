@@ -1,8 +1,6 @@
 #pragma once
 // The injection needle: a full syringe gives ten doses, one every 0.1 s while it touches a point,
 // and refills as soon as it leaves. Its last point opens the surgery's cut.
-#include <vector>
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/procedure/InstrumentsController.h"
 
@@ -13,14 +11,14 @@ class Needle final : public InstrumentsController {
     COMPONENT_TYPE(Needle)
 public:
     engine::Ref<engine::SkeletonAnimation> _anim;
-    std::vector<engine::Ref<NeedlePoint>> _listNeedlePoint;
+    TargetList<NeedlePoint> _listNeedlePoint;
     engine::Ref<ToothSurgery> _toothSurgery;
 
     void Awake() override;
     void Update() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
-    bool IsComplete() const override { return _listNeedlePoint.empty(); }
-    engine::Vec3 GetTargetPos() override;
+    bool IsComplete() const override { return _listNeedlePoint.IsComplete(); }
+    ListedTargets Targets() const override { return {"_listNeedlePoint", &_listNeedlePoint}; }
     // The injection points show their effect.
     void OnStepStart() override;
     // Refills the syringe.
@@ -42,6 +40,5 @@ private:
     void SetAnimSpeed(float timeScale);
 
     int _percent = 100;
-    int _totalNeedlePoint = 0;
     bool _isInjecting = false;
 };
