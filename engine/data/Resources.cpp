@@ -14,10 +14,11 @@ Resources& Resources::Get() {
     return resources;
 }
 
-void Resources::SetContentRoot(std::filesystem::path root) {
+void Resources::SetContentRoot(std::filesystem::path root, float pictureDensity) {
     // The same folder keeps its assets: sounds take a while to synthesize.
-    if (root == root_) return;
+    if (root == root_ && pictureDensity == pictureDensity_) return;
     root_ = std::move(root);
+    pictureDensity_ = pictureDensity;
     cache_.clear();
 }
 

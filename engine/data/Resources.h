@@ -23,8 +23,10 @@ class Resources {
 public:
     static Resources& Get();
 
-    void SetContentRoot(std::filesystem::path root);
+    // `pictureDensity`: how finely the run's pictures are baked (see engine/render/ArtDensity.h).
+    void SetContentRoot(std::filesystem::path root, float pictureDensity = 1);
     const std::filesystem::path& ContentRoot() const { return root_; }
+    float pictureDensity() const { return pictureDensity_; }
     std::filesystem::path PathOf(std::string_view relative) const { return root_ / std::filesystem::path(relative); }
     // Forgets every loaded asset (tests switch content folders).
     void Clear() { cache_.clear(); }
@@ -52,6 +54,7 @@ private:
         std::string error;
     };
     std::filesystem::path root_ = "content";
+    float pictureDensity_ = 1;
     std::map<Key, Entry> cache_;
 };
 

@@ -16,9 +16,11 @@
 #include "engine/platform/PlatformBackends.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/ArtDensity.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Png.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -38,6 +40,17 @@ bool WriteScreenshot(RenderSystem& renderSystem, GraphicsDevice& device, const s
     else if (Png::Write(file, backend.width(), backend.height(), rgba, error)) return true;
     spdlog::error("Screenshot {}: {}", file, error);
     return false;
+}
+
+// The density of pictures the play area asks for, if the content holds it (a browser's content has
+// only the reference set: the page draws its pictures for its own screen).
+float PictureDensityFor(int width, int height) {
+    const float density = ArtDensity::For(width, height);
+    if (density == 1) return 1;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(Resources::Get().PathOf(ArtDensity::Folder(density)), ec)) return 1;
+    spdlog::info("Pictures baked {} times as fine for a {} x {} play area", density, width, height);
+    return density;
 }
 
 }  // namespace
@@ -108,6 +121,9 @@ public:
         }
         g_platform = platform_.get();
         signals_ = std::make_unique<QuitSignals>();
+        // Chosen once the play area is known, before any picture loads; a window resized later
+        // keeps it (smaller, the graphics device halves the copies).
+        Resources::Get().SetContentRoot(options_.contentDir, PictureDensityFor(Screen::width(), Screen::height()));
 
         uint64_t seed = options_.seedGiven
                             ? options_.seed
@@ -136,7 +152,8 @@ public:
         }
         if (onStarted) onStarted(world);
 
-        if (RenderBackend* backend = platform_->renderBackend()) device_ = std::make_unique<GraphicsDevice>(*backend);
+        if (RenderBackend* backend = platform_->renderBackend())
+            device_ = std::make_unique<GraphicsDevice>(*backend, Resources::Get().pictureDensity());
         // Headless runs draw nothing but the screenshot; a window draws every frame.
         drawFrames_ = device_ && !options_.headless;
         started_ = true;

@@ -33,9 +33,10 @@ std::optional<ClipRect> ClipToArea(const DrawList& list, const DrawBatch& batch,
 
 GraphicsDevice::~GraphicsDevice() { DropAllCopies(); }
 
-int GraphicsDevice::DetailLevel(int height) {
+int GraphicsDevice::DetailLevel(int height, float pictureDensity) {
+    const int baked = static_cast<int>(static_cast<float>(kBakedScreenHeight) * pictureDensity);
     int level = 0;
-    while (height > 0 && (kBakedScreenHeight >> (level + 1)) >= height) ++level;
+    while (height > 0 && (baked >> (level + 1)) >= height) ++level;
     return level;
 }
 
@@ -130,7 +131,7 @@ void GraphicsDevice::Clear(const DrawList& list, Color background, const ClipRec
 }
 
 DrawPosition GraphicsDevice::BeginFrame(const DrawList& list) {
-    if (int level = DetailLevel(backend_.height()); level != level_) {
+    if (int level = DetailLevel(backend_.height(), pictureDensity_); level != level_) {
         DropAllCopies();  // the window was resized: copies are made afresh at the new detail
         level_ = level;
     }

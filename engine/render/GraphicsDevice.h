@@ -8,8 +8,9 @@
 // tells a screen change too: every copy left out goes. A picture drawn again after that is copied again.
 // Whatever an opaque full-screen picture covers is not drawn (software OpenGL pays for every pixel).
 // Once a copy is made, the texture frees its own pixels if it can decode them again.
-// Art is baked for a play area about 2000 pixels high; a smaller one gets copies halved (box
-// filtered) as often as fits, which looks the same, samples faster and takes a quarter of the memory.
+// Art is baked for a play area about 2000 pixels high (times its density, see ArtDensity); a smaller
+// one gets copies halved (box filtered) as often as fits, which looks the same, samples faster and
+// takes a quarter of the memory.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,7 +25,9 @@ namespace engine {
 
 class GraphicsDevice {
 public:
-    explicit GraphicsDevice(RenderBackend& backend) : backend_(backend) {}
+    // `pictureDensity`: how finely the pictures it draws are baked (see ArtDensity).
+    explicit GraphicsDevice(RenderBackend& backend, float pictureDensity = 1)
+        : backend_(backend), pictureDensity_(pictureDensity) {}
     ~GraphicsDevice();
     GraphicsDevice(const GraphicsDevice&) = delete;
     GraphicsDevice& operator=(const GraphicsDevice&) = delete;
@@ -38,8 +41,9 @@ public:
     // One frame drawn again only in `areas` of the kept picture: each cleared and drawn as above.
     void DrawAreas(const DrawList& list, Color background, std::span<const ClipRect> areas);
 
-    // How many times copies are halved for a play area `height` pixels high.
-    static int DetailLevel(int height);
+    // How many times copies of pictures baked at `pictureDensity` are halved for a play area
+    // `height` pixels high.
+    static int DetailLevel(int height, float pictureDensity = 1);
     // Copies left out of more draws in a row than this (about two seconds) go when the next one is made.
     static constexpr uint64_t kIdleDraws = 120;
     // A copy of this many bytes or more (a backdrop, a face) left out of a frame that makes a new copy
@@ -73,6 +77,7 @@ private:
     void DropAllCopies();
 
     RenderBackend& backend_;
+    float pictureDensity_;
     std::unordered_map<uint64_t, Copy> textures_;
     int level_ = 0;
     uint64_t draws_ = 0;

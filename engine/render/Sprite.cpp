@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/AssetChecks.h"
+#include "engine/render/ArtDensity.h"
 #include "engine/render/Png.h"
 
 namespace engine {
@@ -101,13 +102,15 @@ std::unique_ptr<Sprite> AssetTraits<Sprite>::Load(Resources& resources, const st
     if (!table) return nullptr;
     const BakeTable* bake = resources.Load<BakeTable>(kBakeFile, &error);
     if (!bake) return nullptr;
-    std::string file = std::string(kSpriteFolder) + "/" + path + ".png";
+    // A finer density's pictures have more texture pixels, never more sprite pixels.
+    const float density = resources.pictureDensity();
+    std::string file = ArtDensity::Folder(density) + "/" + path + ".png";
     std::string reason;
     std::shared_ptr<Texture> texture = Png::Open(resources.PathOf(file), reason);
     if (!texture) return error = file + ": " + reason, nullptr;
     auto pivot = table->pivots.find(path);
     return Sprite::FromTexture(path, std::move(texture), pivot != table->pivots.end() ? pivot->second : Vec2{0.5f, 0.5f},
-                               bake->ZoomOf(path));
+                               bake->ZoomOf(path) * density);
 }
 
 namespace {

@@ -3,7 +3,8 @@
 // its pivot. Content names sprites by path below content/sprites/ ("teeth/tooth" is
 // content/sprites/teeth/tooth.png, baked from SVG at the zoom content/sprites/bake.json gives its
 // path, twice the sprite size when it lists none); the sprite's size is the PNG's divided by that
-// zoom, so baking a picture finer or coarser never moves the layout. Pivots come from
+// zoom, so baking a picture finer or coarser never moves the layout (a run at a finer picture
+// density, see ArtDensity, reads content/sprites@1.5x/ at 1.5 times the zoom). Pivots come from
 // content/sprites/pivots.json ({"teeth/tooth": [px, py]}, fractions from the bottom-left corner),
 // the centre when not listed.
 //

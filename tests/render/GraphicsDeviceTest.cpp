@@ -134,6 +134,10 @@ TEST(GraphicsDeviceTest, CopiesAreHalvedForASmallPlayAreaAndMadeAgainWhenItGrows
     EXPECT_EQ(GraphicsDevice::DetailLevel(960), 1);
     EXPECT_EQ(GraphicsDevice::DetailLevel(1080), 0);
     EXPECT_EQ(GraphicsDevice::DetailLevel(480), 2);
+    // Pictures baked finer are halved sooner.
+    EXPECT_EQ(GraphicsDevice::DetailLevel(1501, 1.5f), 0);
+    EXPECT_EQ(GraphicsDevice::DetailLevel(1500, 1.5f), 1);
+    EXPECT_EQ(GraphicsDevice::DetailLevel(750, 1.5f), 2);
 }
 
 TEST(GraphicsDeviceTest, AFilePictureIsDecodedWhenFirstDrawnAndAgainOnlyWhenANewCopyIsNeeded) {

@@ -15,17 +15,18 @@ namespace engine::test {
 namespace {
 constexpr int kSize = 200;  // texture pixels: one world unit
 
-void WritePicture(const fs::path& file, bool round) {
+void WritePicture(const fs::path& file, bool round, int size = kSize, uint8_t grey = 255) {
     std::vector<uint8_t> rgba;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float d = std::hypot(static_cast<float>(x) + 0.5f - kSize / 2.0f, static_cast<float>(y) + 0.5f - kSize / 2.0f);
-            float alpha = round ? std::clamp(kSize / 2.0f - d, 0.0f, 1.0f) : 1.0f;
-            rgba.insert(rgba.end(), {255, 255, 255, static_cast<uint8_t>(alpha * 255)});
+    const float half = static_cast<float>(size) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half);
+            float alpha = round ? std::clamp(half - d, 0.0f, 1.0f) : 1.0f;
+            rgba.insert(rgba.end(), {grey, grey, grey, static_cast<uint8_t>(alpha * 255)});
         }
     fs::create_directories(file.parent_path());
     std::string error;
-    EXPECT_TRUE(Png::Write(file, kSize, kSize, rgba, error)) << error;
+    EXPECT_TRUE(Png::Write(file, size, size, rgba, error)) << error;
 }
 }  // namespace
 
@@ -39,6 +40,11 @@ GalleryContent::GalleryContent() {
 }
 
 GalleryContent::~GalleryContent() { fs::remove_all(root_); }
+
+void GalleryContent::AddFinerPictures(uint8_t grey) const {
+    WritePicture(root_ / "sprites@1.5x/square.png", false, kSize * 3 / 2, grey);
+    WritePicture(root_ / "sprites@1.5x/disc.png", true, kSize * 3 / 2, grey);
+}
 
 std::array<int, 2> GalleryContent::PixelOf(Vec2 world) {
     return {static_cast<int>(270 + world.x * 96), static_cast<int>(480 - world.y * 96)};

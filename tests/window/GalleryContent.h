@@ -6,6 +6,7 @@
 // "lamp" disc, and a UI panel with a title, a bar filled halfway and a button that turns the lamp
 // magenta.
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ public:
     GalleryContent();
     ~GalleryContent();
     const std::filesystem::path& root() const { return root_; }
+    // The pictures baked one and a half times as fine (sprites@1.5x/), in `grey` instead of white, so that a
+    // screenshot tells which set it drew.
+    void AddFinerPictures(uint8_t grey) const;
 
     // Pixel of a world point in a 540 x 960 frame of the gallery's camera (origin top-left, y down).
     static std::array<int, 2> PixelOf(Vec2 world);

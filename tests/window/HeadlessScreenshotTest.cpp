@@ -82,5 +82,48 @@ TEST(HeadlessScreenshotTest, AnUnwritableScreenshotFailsTheRun) {
     EXPECT_NE(ReadLog(log).find("shot.png"), std::string::npos) << ReadLog(log);
 }
 
+TEST(HeadlessScreenshotTest, APlayAreaWellAboveTheReferenceDrawsTheFinerPicturesAtTheSameSize) {
+    GalleryContent gallery;
+    const Rgb lamp{0xf0, 0xf0, 0xf0}, finerLamp{0x78, 0x78, 0x78}, background{0x20, 0x30, 0x40};
+    const struct {
+        bool finerBaked;
+        int width, height;
+        Rgb lampColor;
+    } cases[] = {
+        {false, 1536, 2048, lamp},  // content without the finer set keeps the reference one
+        {true, 1080, 1920, lamp},
+        {true, 1536, 2048, finerLamp},
+    };
+    for (const auto& c : cases) {
+        if (c.finerBaked) gallery.AddFinerPictures(0x80);
+        std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        fs::path shot = gallery.root() / "shot.png", log = gallery.root() / "run.log";
+        ASSERT_EQ(RunProgram({DENTIST_BINARY, "--headless", "--frames", "2", "--size", size, "--screenshot", shot.string(),
+                              "--content-dir", gallery.root().string(), "--data-dir", (gallery.root() / "data").string()},
+                             log),
+                  0)
+            << ReadLog(log);
+        std::string error;
+        auto picture = Png::Read(shot, error);
+        ASSERT_TRUE(picture) << error;
+        // The lamp, a disc of radius 0.5 at world (1.5, -1); the camera shows 10 units from top to bottom.
+        auto pixelAt = [&](float worldX) {
+            float unit = static_cast<float>(c.height) / 10;
+            return ColorAt(*picture, static_cast<int>(static_cast<float>(c.width) / 2 + worldX * unit),
+                           static_cast<int>(static_cast<float>(c.height) / 2 + unit));
+        };
+        const struct {
+            const char* what;
+            float worldX;
+            Rgb color;
+        } points[] = {{"the lamp's middle", 1.5f, c.lampColor}, {"just inside its edge", 1.95f, c.lampColor},
+                      {"just outside it", 2.05f, background}};
+        for (const auto& p : points) {
+            Rgb actual = pixelAt(p.worldX);
+            for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], p.color[i], 3) << size << ": " << p.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
