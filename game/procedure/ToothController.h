@@ -10,8 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "game/frame/Configs.h"
+#include "game/procedure/InRoom.h"
 
-class ToothController : public engine::Component {
+class ToothController : public engine::Component, public InRoom {
     COMPONENT_TYPE(ToothController)
 public:
     Configs::TOOTH_TYPE ToothType() const { return _type; }

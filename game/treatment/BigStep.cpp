@@ -1,11 +1,9 @@
 #include "game/treatment/BigStep.h"
 
 #include "engine/core/World.h"
-#include "engine/data/ContentLoader.h"
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "game/frame/DataCenter.h"
 #include "game/procedure/InstrumentsController.h"
 #include "game/treatment/Character.h"
 #include "game/treatment/SceneController.h"
@@ -45,15 +43,4 @@ void BigStep::ShowOtherMachine() {
     if (!point || SmallStep.empty() || !SmallStep[0]) return;
     engine::DOLocalMove(gameObject().world().System<engine::TweenManager>(), SmallStep[0]->transform(),
                         point->localPosition(), 1.2f);
-}
-
-void BigStep::SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type) {
-    const auto& templates = DataCenter::Instance()->_listBracesPrefabs;
-    auto index = static_cast<size_t>(type);
-    if (index >= templates.size() || !templates[index]) return;
-    Character* patient = SceneController::Instance()->_currentCharacter.get();
-    BigStep* stage = patient ? patient->CurrentBigStep() : nullptr;
-    if (!stage) return;
-    if (engine::GameObject* bracket = engine::ContentLoader::Instantiate(*templates[index], &stage->transform()))
-        bracket->transform().SetLocalPosition(pos);
 }

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "game/frame/Configs.h"
 
 class InstrumentsController;
 
@@ -26,8 +24,6 @@ public:
     // Advances to the next small step: its instrument, or none when the stage is over.
     InstrumentsController* GetNextStep();
     void ShowOtherMachine();
-    // A fresh bracket of `type` on the current stage, at local position `pos` (its tray place).
-    void SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type);
 
 private:
     int _smallStepId = 0;

@@ -58,7 +58,6 @@ void Character::CheckScale() {
 }
 
 void Character::LoadStepInfo() {
-    _totalToothHole = _toothHole ? _toothHole->childCount() : 0;
     if (_listBigStep.empty() || !_listBigStep[0] || _listBigStep[0]->SmallStep.empty()) return;
     _curBigStep = _listBigStep[0];
     _curInstrument = _curBigStep->SmallStep[0];

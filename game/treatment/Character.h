@@ -25,8 +25,6 @@ public:
     engine::Ref<ToothSurgery> _toothSurgery;
     engine::Ref<engine::GameObject> _cankerSoreStep;
     engine::Ref<engine::Transform> _pus;
-    int _numberCeramicTooth = 0;
-    int _totalToothHole = 0;
     std::vector<engine::Ref<BigStep>> _listBigStep;
     engine::Ref<engine::Transform> _stepManager;
 
@@ -44,12 +42,6 @@ public:
     void OffToothSurgery();
     void ShowCankerSore();
     void OffCankerSore();
-
-    // Implants and braces (CharacterPlacing.cpp).
-    void CheckCeramicTooth();
-    engine::Vec3 GetToothHolePos(int index) const;
-    int GetTotalBraces() const;
-    bool CheckBraceTooth() const;
 
 private:
     void CheckScale();

@@ -78,12 +78,12 @@ struct BracesTest : PlacingTest {
 }  // namespace
 
 TEST_F(ImplantTest, AnImplantFitsOnlyItsOwnSocketAndIsSeatedThereForGood) {
-    ASSERT_EQ(patient->_totalToothHole, 2);
+    ASSERT_EQ(CeramicTooth::TotalToothHoles(patient->_toothHole.get(), patient->_teeth.get()), 2);
     CeramicTooth* upper = Implant(0);
     ASSERT_NE(upper, nullptr);
     Vec3 home = upper->transform().position();
-    Vec3 ownSocket = patient->GetToothHolePos(0);
-    Vec3 otherSocket = patient->GetToothHolePos(1);
+    Vec3 ownSocket = CeramicTooth::GetToothHolePos(patient->_toothHole.get(), 0);
+    Vec3 otherSocket = CeramicTooth::GetToothHolePos(patient->_toothHole.get(), 1);
     EXPECT_EQ(upper->GetTargetPos(), ownSocket);
 
     Carry(home, otherSocket);  // the wrong socket: it flies back
@@ -103,9 +103,9 @@ TEST_F(ImplantTest, AnImplantFitsOnlyItsOwnSocketAndIsSeatedThereForGood) {
     EXPECT_EQ(look->sortingLayerName(), Configs::LAYER_TOOTH);
     EXPECT_EQ(look->sortingOrder(), upper->_realOrderTooth);
     EXPECT_FALSE(upper->_sensor->activeSelf());
-    EXPECT_EQ(patient->GetToothHolePos(0), (Vec3{1, 1, 1}));  // the socket is gone
+    EXPECT_EQ(CeramicTooth::GetToothHolePos(patient->_toothHole.get(), 0), (Vec3{1, 1, 1}));  // the socket is gone
     EXPECT_FLOAT_EQ(Bar()->percent(), 0.5f);
-    EXPECT_EQ(patient->_numberCeramicTooth, 1);
+    EXPECT_EQ(CeramicTooth::SeatedImplants(patient->_teeth.get()), 1);
     EXPECT_EQ(Plays("sounds/brace"), 1);  // heard snapping in
     // A seated implant cannot be taken again.
     Carry(upper->transform().position(), home);
@@ -113,8 +113,8 @@ TEST_F(ImplantTest, AnImplantFitsOnlyItsOwnSocketAndIsSeatedThereForGood) {
 }
 
 TEST_F(ImplantTest, TheStepEndsOneSecondAfterTheLastSocketIsFilled) {
-    for (int index : {1, 0}) Carry(Implant(index)->transform().position(), patient->GetToothHolePos(index));
-    EXPECT_EQ(patient->_numberCeramicTooth, 2);
+    for (int index : {1, 0}) Carry(Implant(index)->transform().position(), CeramicTooth::GetToothHolePos(patient->_toothHole.get(), index));
+    EXPECT_EQ(CeramicTooth::SeatedImplants(patient->_teeth.get()), 2);
     EXPECT_FLOAT_EQ(Bar()->percent(), 1.0f);
     int wins = Plays("sounds/win");
     Seconds(0.9);
@@ -125,9 +125,9 @@ TEST_F(ImplantTest, TheStepEndsOneSecondAfterTheLastSocketIsFilled) {
 
 TEST_F(BracesTest, ThreeTeethAskForOneShapeEachTheirOutlinesShowAndTheTrayOffersAllThree) {
     const auto& outlines = DataCenter::Instance()->_listBracesSprite;
-    ASSERT_EQ(patient->GetTotalBraces(), 3);
+    ASSERT_EQ(Braces::GetTotalBraces(patient->_teeth.get()), 3);
     std::set<SHAPE> asked;
-    for (int i = 0; i < patient->GetTotalBraces(); ++i) {
+    for (int i = 0; i < Braces::GetTotalBraces(patient->_teeth.get()); ++i) {
         ToothController* tooth = Tooth(i);
         ASSERT_TRUE(tooth->_braces->gameObject().activeSelf()) << i;
         EXPECT_EQ(tooth->_braces->sprite(), outlines[static_cast<size_t>(tooth->_toothBracesType)]) << i;
@@ -203,7 +203,7 @@ TEST_F(BracesTest, ABracketBetweenTwoBracedNeighboursDrawsTwoWiresAndTurnsThreeT
 // turned ends the step, and the later ones must not end it again.
 TEST_F(BracesTest, TheStepEndsOnceWithTheFirstCheckThatFindsEveryToothTurned) {
     int wins = Plays("sounds/win");
-    for (int i = 0; i < patient->GetTotalBraces(); ++i) Glue(i);
+    for (int i = 0; i < Braces::GetTotalBraces(patient->_teeth.get()); ++i) Glue(i);
     EXPECT_NEAR(Bar()->percent(), 1.0f, 1e-5);
     // Every tooth has its bracket: the guide hand offers no bracket to carry any more.
     ASSERT_TRUE(scene->CurrentGesture().has_value());

@@ -3,11 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
+#include "engine/data/ContentLoader.h"
+#include "game/frame/DataCenter.h"
 #include "game/procedure/ToothController.h"
-#include "game/treatment/BigStep.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/ProgressBar.h"
-#include "game/treatment/SceneController.h"
 #include "game/procedure/TreatmentRoom.h"
 
 DEFINE_COMPONENT(Braces) {
@@ -23,12 +21,11 @@ void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet || !obj->CompareTag("Tooth")) return;
     auto* tooth = obj->GetComponent<ToothController>();
     if (!tooth || !tooth->AsksForBracket(_bracesType)) return;
-    SceneController* scene = SceneController::Instance();
-    Character* patient = scene->_currentCharacter.get();
-    scene->CheckHandTut(2);
+    TreatmentRoom& room = Room();
+    room.CheckHandTut(2);
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::BRACE, 1);
-    scene->ShowDoneStepEffect(transform().position(), 1);
-    if (BigStep* stage = patient ? patient->CurrentBigStep() : nullptr) stage->SpawnBraces(_position, _bracesType);
+    room.ShowDoneStepEffect(transform().position(), 1);
+    SpawnBraces(_position, _bracesType);
 
     tooth->_isHasBraces = true;
     tooth->DiscardBraces();
@@ -38,14 +35,24 @@ void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
 
     // The wire lies at + 1, under the bracket.
     StayInMouth(tooth->transform(), tooth->ColliderPos(), toothOrder + 2, _sensor.get());
-    if (ProgressBar* bar = scene->_progressBar.get())
-        bar->SetEffect(1.0f / static_cast<float>(std::max(1, patient ? patient->GetTotalBraces() : 1)), 0.4f);
+    room.MoveProgress(1.0f / static_cast<float>(std::max(1, GetTotalBraces(room.Part(PatientPart::Teeth)))), 0.4f);
+}
+
+void Braces::SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type) {
+    const auto& templates = DataCenter::Instance()->_listBracesPrefabs;
+    auto index = static_cast<size_t>(type);
+    if (index >= templates.size() || !templates[index]) return;
+    TreatmentRoom& room = Room();
+    engine::Transform* stage = room.Part(PatientPart::Stage);
+    if (!stage) return;
+    engine::GameObject* bracket = engine::ContentLoader::Instantiate(*templates[index], stage);
+    if (!bracket) return;
+    bracket->transform().SetLocalPosition(pos);
+    for (InRoom* part : bracket->GetComponentsInChildren<InRoom>(true)) part->EnterRoom(room);
 }
 
 engine::Vec3 Braces::GetTargetPos() {
-    SceneController* scene = SceneController::Instance();
-    Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
-    if (engine::Transform* teeth = patient ? patient->_teeth.get() : nullptr)
+    if (engine::Transform* teeth = Room().Part(PatientPart::Teeth))
         for (engine::Transform* child : teeth->children())
             if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->AsksForBracket(_bracesType))
                 return child->position();
@@ -78,4 +85,20 @@ void Braces::OnStepStart() {
     for (engine::Transform* child : teeth->children())
         if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces)
             tooth->ShowBraces(shapes[dealt++ % shapes.size()]);
+}
+
+int Braces::GetTotalBraces(const engine::Transform* teeth) {
+    int total = 0;
+    if (teeth)
+        for (engine::Transform* child : teeth->children())
+            if (auto* tooth = child->gameObject().GetComponent<ToothController>()) total += tooth->_isNeedBraces;
+    return total;
+}
+
+bool Braces::CheckBraceTooth(const engine::Transform* teeth) {
+    if (teeth)
+        for (engine::Transform* child : teeth->children())
+            if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces && !tooth->_isBraceDone)
+                return false;
+    return true;
 }

@@ -25,6 +25,14 @@ public:
     // Every tooth that takes a bracket shows the outline of the shape it asks for.
     void OnStepStart() override;
 
+    // The patient's `teeth` that take a bracket.
+    static int GetTotalBraces(const engine::Transform* teeth);
+    // Every one of them has its bracket and has turned straight.
+    static bool CheckBraceTooth(const engine::Transform* teeth);
+
 private:
+    // A fresh bracket of `type` at `pos` on the tray of the stage now on it, in this bracket's room.
+    void SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type);
+
     engine::Vec3 _position;
 };

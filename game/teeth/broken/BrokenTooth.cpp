@@ -4,9 +4,9 @@
 #include "engine/data/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/procedure/TreatmentRoom.h"
 #include "game/teeth/broken/Cream.h"
 #include "game/teeth/broken/GrindingMachine.h"
-#include "game/treatment/SceneController.h"
 
 using engine::Vec3;
 
@@ -38,7 +38,7 @@ void BrokenTooth::ShowEffectCream() {
     _creamSequence.SetTarget(this);
     _creamSequence.Append(engine::DOScale(tweens, *blob, Vec3{1.3f, 1.3f, 1.3f}, 0.8f).SetEase(engine::Ease::InSine));
     _creamSequence.Append(engine::DOScale(tweens, *blob, Vec3{1, 1, 1}, 0.2f).SetEase(engine::Ease::OutSine));
-    _creamSequence.OnComplete([this] { SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1); });
+    _creamSequence.OnComplete([this] { Room().ShowDoneStepEffect(transform().position(), 1); });
 }
 
 void BrokenTooth::GetGrinding() {
@@ -59,7 +59,7 @@ void BrokenTooth::DoneFix() {
     _isDone = true;
     GrindingMachine* machine = _grindingMachine.get();
     if (!machine) return;
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
     DiscardLight();
     machine->HandleAnim(false);
     machine->HandleBrokenTooth(this);

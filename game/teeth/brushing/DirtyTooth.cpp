@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/procedure/TreatmentRoom.h"
 #include "game/teeth/brushing/ToothBrush.h"
-#include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(DirtyTooth) {
     t.Inherit<ToothController>();
@@ -28,5 +28,5 @@ void DirtyTooth::DoneWash() {
         brush->HandleDirtyTooth(this);
     }
     DiscardLight();
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 2);
+    Room().ShowDoneStepEffect(transform().position(), 2);
 }

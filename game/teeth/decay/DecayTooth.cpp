@@ -2,9 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/procedure/TreatmentRoom.h"
 #include "game/teeth/decay/Drill.h"
 #include "game/teeth/decay/UVLight.h"
-#include "game/treatment/SceneController.h"
 
 using STATE = Configs::DECAY_TOOTH_STATE;
 
@@ -36,13 +36,13 @@ void DecayTooth::DoneDrill() {
     DiscardLight();
     _state = STATE::DRILLED;
     ChangeLayer();
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
 }
 
 void DecayTooth::GetCement() {
     DiscardLight();
     _state = STATE::YELLOW;
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
     ChangeLayer();
 }
 
@@ -57,5 +57,5 @@ void DecayTooth::DoneFix() {
         if (look) look->SetActive(false);
     if (UVLight* light = _uvLight.get()) light->HandleDecayTooth(this);
     DiscardLight();
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
 }

@@ -6,9 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/procedure/TreatmentRoom.h"
 #include "game/teeth/extraction/Pliers.h"
-#include "game/treatment/SceneController.h"
-#include "game/treatment/TrashTray.h"
 
 DEFINE_COMPONENT(BadTooth) {
     t.Inherit<ToothController>();
@@ -26,7 +25,7 @@ void BadTooth::FlyToTrashTray() {
     engine::DOLocalMove(tweens, transform(), {0, 0, 0}, 0.7f).OnComplete([this] {
         Pliers* pliers = _pliers.get();
         if (pliers && pliers->GetCurrentBadTooth()) return;  // the next tooth is on its way: the tray stays
-        if (TrashTray* trash = SceneController::Instance()->_trashTray.get()) trash->Show(false);
+        Room().ShowTrashTray(false);
     });
 }
 

@@ -3,9 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "game/teeth/extraction/BadTooth.h"
-#include "game/treatment/SceneController.h"
 #include "game/procedure/TreatmentRoom.h"
+#include "game/teeth/extraction/BadTooth.h"
 
 DEFINE_COMPONENT(Pliers) {
     t.Inherit<InstrumentsController>();
@@ -72,12 +71,12 @@ engine::Routine Pliers::CheckEddy(engine::Ref<BadTooth> badTooth) {
     if (BadTooth* tooth = badTooth.get()) {
         tooth->Wobble(false);
         HoldBadTooth(tooth);
-        SceneController::Instance()->ShowTrashTray(true);
+        Room().ShowTrashTray(true);
     }
 }
 
 void Pliers::HoldBadTooth(BadTooth* badTooth) {
-    SceneController::Instance()->ShowDoneStepEffect(badTooth->transform().position(), 1);
+    Room().ShowDoneStepEffect(badTooth->transform().position(), 1);
     HandleAnim(false);
     badTooth->DiscardLight();
     _currentBadTooth = &badTooth->transform();

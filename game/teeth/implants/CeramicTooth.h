@@ -22,4 +22,16 @@ public:
     std::optional<HandGesture> Gesture() override;
     // The sockets show.
     void OnStepStart() override;
+
+    // Where the socket with `index` is among the patient's sockets `holes`; (1, 1, 1) once it is filled.
+    static engine::Vec3 GetToothHolePos(const engine::Transform* holes, int index);
+    // The implants seated among the patient's `teeth`.
+    static int SeatedImplants(const engine::Transform* teeth);
+    // Every socket the patient had: those still open and those an implant fills.
+    static int TotalToothHoles(const engine::Transform* holes, const engine::Transform* teeth);
+
+private:
+    // A socket is filled: the bar moves on by its share, and the step ends a second after the last.
+    void CheckCeramicTooth();
+    engine::Routine EndStepSoon();
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"
+#include "game/procedure/TreatmentRoom.h"
 #include "game/teeth/tartar/Tartar.h"
-#include "game/treatment/SceneController.h"
 
 DEFINE_COMPONENT(HardTooth) {
     t.Inherit<ToothController>();
@@ -28,5 +28,5 @@ void HardTooth::DoneClean() {
         scraper->HandleHardTooth(this);
     }
     DiscardLight();
-    SceneController::Instance()->ShowDoneStepEffect(transform().position(), 1);
+    Room().ShowDoneStepEffect(transform().position(), 1);
 }

@@ -1,4 +1,4 @@
-#include "game/treatment/FakeObj.h"
+#include "game/teeth/braces/FakeObj.h"
 
 #include "engine/core/World.h"
 #include "engine/data/TypeBuilder.h"

@@ -1,4 +1,5 @@
 // The braces side of a tooth: its bracket outline, the wires to braced neighbours, the turn straight.
+// It lives with the braces, the one procedure that uses it.
 #include "engine/core/World.h"
 #include "engine/data/ContentLoader.h"
 #include "engine/render/LineRenderer.h"
@@ -6,10 +7,10 @@
 #include "engine/tween/TweenManager.h"
 #include "game/frame/DataCenter.h"
 #include "game/procedure/ToothController.h"
+#include "game/procedure/TreatmentRoom.h"
+#include "game/teeth/braces/Braces.h"
+#include "game/teeth/braces/FakeObj.h"
 #include "game/teeth/braces/Line.h"
-#include "game/treatment/Character.h"
-#include "game/treatment/FakeObj.h"
-#include "game/treatment/SceneController.h"
 
 void ToothController::ShowBraces(Configs::BRACES_TYPE shape) {
     _toothBracesType = shape;
@@ -62,11 +63,11 @@ void ToothController::Brace() {
 }
 
 void ToothController::CheckDoneBrace() {
-    SceneController* scene = SceneController::Instance();
-    Character* patient = scene ? scene->_currentCharacter.get() : nullptr;
-    if (!patient || !patient->CheckBraceTooth()) return;
+    TreatmentRoom& room = Room();
+    engine::Transform* teeth = room.Part(PatientPart::Teeth);
+    if (!teeth || !Braces::CheckBraceTooth(teeth)) return;
     // Brackets glued close together leave several checks pending; only the first ends the step.
-    for (engine::Transform* child : patient->_teeth->children())
+    for (engine::Transform* child : teeth->children())
         if (auto* tooth = child->gameObject().GetComponent<ToothController>()) tooth->CancelInvoke("CheckDoneBrace");
-    patient->DoneSmallStep();
+    room.DoneSmallStep();
 }
