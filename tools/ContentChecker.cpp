@@ -33,7 +33,7 @@ std::vector<std::string> ContentFilesBelow(const std::filesystem::path& root, co
 
 int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, bool touchReport, bool soundReport) {
     engine::Resources::Get().SetContentRoot(contentDir);
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
     std::string error;
     size_t checked = 0;
     if (!engine::ProjectSettings::Get().Load(error)) {
@@ -53,7 +53,7 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
                 if (!check.load(path, error)) errors.push_back(error);
                 ++checked;
             }
-        CheckGameRules(world, errors);
+        CheckGameRules(world, errors, &warnings);
         CheckTouchRules(world, errors);
         CheckTranslatedTexts(world, errors);
         if (touchReport) PrintTouchReport(world, out);
@@ -67,7 +67,11 @@ int CheckContent(const std::filesystem::path& contentDir, std::ostream& out, boo
     for (const auto& e : errors)
         if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(e);
     for (const auto& e : unique) out << e << "\n";
-    out << checked << " content files checked, " << unique.size() << " problem" << (unique.size() == 1 ? "" : "s") << "\n";
+    // Warnings are printed but pass: the content works as it stands.
+    for (const auto& w : warnings) out << w << "\n";
+    out << checked << " content files checked, " << unique.size() << " problem" << (unique.size() == 1 ? "" : "s");
+    if (!warnings.empty()) out << ", " << warnings.size() << " warning" << (warnings.size() == 1 ? "" : "s");
+    out << "\n";
     return unique.empty() ? 0 : 1;
 }
 

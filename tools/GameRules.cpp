@@ -204,6 +204,19 @@ std::string Names(const std::set<const engine::Component*>& targets) {
     return names.empty() ? "nothing" : names;
 }
 
+// An instrument lights the teeth among its targets unless its `_listSickTooth` names others: one
+// that names the same teeth (in any order, as they all blink at once) can go.
+void CheckSickTeethOverride(const InstrumentsController& instrument, const std::string& at, std::vector<std::string>& warnings) {
+    if (!instrument._listSickTooth) return;
+    auto asSet = [](const std::vector<ToothController*>& teeth) { return std::set<const engine::Component*>(teeth.begin(), teeth.end()); };
+    std::set<const engine::Component*> named = asSet(instrument.SickTeeth());
+    if (named != asSet(instrument.TeethAmongTargets())) return;
+    const char* field = instrument.Targets().field;
+    std::string type(instrument.componentType().name);
+    warnings.push_back(at + ": warning: " + type + "._listSickTooth: names " + Names(named) + ", the teeth the instrument lights without it (" +
+                       (field ? "those among " + type + "." + field : std::string("it treats no teeth")) + "): the override can go");
+}
+
 // Instruments of a stage that work the same kind of target in turn (the cream then the grinder on
 // broken teeth; the drill, cement and light on decayed ones) each finish on their own list, and a
 // target one leaves out the next waits on for ever: their lists hold the same targets.
@@ -270,7 +283,7 @@ void CheckTeeth(const engine::GameObject& top, const std::string& file, bool bra
                              (sockets[implant->GetIndex()] ? " is another implant's socket too" : " names no ToothHolePoint of the patient"));
 }
 
-void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vector<std::string>& errors) {
+void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vector<std::string>& errors, std::vector<std::string>& warnings) {
     engine::ContentLoader::CheckPrefab(world, prefab.path, errors, [&](const std::vector<engine::GameObject*>& roots) {
         engine::GameObject& top = *roots.front();
         Character* patient = top.GetComponent<Character>();
@@ -281,8 +294,10 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
         auto at = [&](const engine::Component& c) { return prefab.file + ": " + PathBelow(top.transform(), c.transform()); };
         CheckTargetTags(top, prefab.file, errors);
         bool braced = false;
-        for (InstrumentsController* instrument : top.GetComponentsInChildren<InstrumentsController>(true))
+        for (InstrumentsController* instrument : top.GetComponentsInChildren<InstrumentsController>(true)) {
             braced = braced || instrument->Type() == InstrumentKind::BRACES;
+            CheckSickTeethOverride(*instrument, at(*instrument), warnings);
+        }
         CheckTeeth(top, prefab.file, braced, errors);
         // Whether the patient holds something an instrument of `kind` can work on (named `name`
         // when the instrument tells its targets apart by their names).
@@ -370,7 +385,9 @@ void CheckCards(engine::World& world, const engine::Prefab& card, const std::vec
 }
 }  // namespace
 
-void CheckGameRules(engine::World& world, std::vector<std::string>& errors) {
+void CheckGameRules(engine::World& world, std::vector<std::string>& errors, std::vector<std::string>* warnings) {
+    std::vector<std::string> unread;
+    std::vector<std::string>& notes = warnings ? *warnings : unread;
     const std::vector<std::string>& scenes = engine::ProjectSettings::Get().scenes;
     for (size_t i = 0; i < scenes.size(); ++i)
         if (std::find(scenes.begin(), scenes.begin() + static_cast<long>(i), scenes[i]) != scenes.begin() + static_cast<long>(i))
@@ -407,7 +424,7 @@ void CheckGameRules(engine::World& world, std::vector<std::string>& errors) {
             if (!patients[i]) errors.push_back(gameFile + ": DataCenter._listCharacters[" + std::to_string(i) + "]: names no patient");
             else {
                 CheckPatientName(*patients[i], names, errors);
-                CheckPatient(world, *patients[i], errors);
+                CheckPatient(world, *patients[i], errors, notes);
             }
         if (scene && scene->_charUIPrf) CheckCards(world, *scene->_charUIPrf, patients, errors);
     });

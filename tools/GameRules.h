@@ -13,7 +13,9 @@ class World;
 
 namespace tools {
 
-// Appends one message per broken rule, naming the file and the path inside it.
-void CheckGameRules(engine::World& world, std::vector<std::string>& errors);
+// Appends one message per broken rule, naming the file and the path inside it; and, to
+// `warnings` when given, one per thing written in content that changes nothing (an override equal
+// to what the game derives without it).
+void CheckGameRules(engine::World& world, std::vector<std::string>& errors, std::vector<std::string>* warnings = nullptr);
 
 }  // namespace tools

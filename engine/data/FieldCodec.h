@@ -1,7 +1,8 @@
 #pragma once
 // How a field of each C++ type is read from content JSON. Numbers (inside their type's range),
 // strings, enums (a member's number or name), vectors, colours, references to objects and
-// components of the same file, assets by path, and lists of any of these.
+// components of the same file, assets by path, lists of any of these, and any of these that the
+// content may leave out (std::optional: none unless the content names it).
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
@@ -138,6 +139,16 @@ struct FieldCodec<std::vector<T>> {
             }
         }
         return ok;
+    }
+};
+
+// Set only by a file that names the field, so a component can tell "left out" from any value.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static bool Set(std::optional<T>& out, const nlohmann::json& j, const FieldContext& ctx) {
+        // Kept when set again (a prefab's override): references still to resolve point into it.
+        if (!out) out.emplace();
+        return FieldCodec<T>::Set(*out, j, ctx);
     }
 };
 

@@ -86,8 +86,23 @@ engine::Routine InstrumentsController::Work(engine::Ref<engine::GameObject> targ
 }
 
 void InstrumentsController::ShowToothLight() {
-    for (auto& tooth : _listSickTooth)
-        if (tooth) tooth->ShowLight();
+    for (ToothController* tooth : SickTeeth()) tooth->ShowLight();
+}
+
+std::vector<ToothController*> InstrumentsController::SickTeeth() const {
+    if (!_listSickTooth) return TeethAmongTargets();
+    std::vector<ToothController*> teeth;
+    for (const auto& tooth : *_listSickTooth)
+        if (tooth) teeth.push_back(tooth.get());
+    return teeth;
+}
+
+std::vector<ToothController*> InstrumentsController::TeethAmongTargets() const {
+    std::vector<ToothController*> teeth;
+    if (const AnyTargetList* list = Targets().list)
+        for (engine::Component* target : list->Components())
+            if (auto* tooth = dynamic_cast<ToothController*>(target)) teeth.push_back(tooth);
+    return teeth;
 }
 
 void InstrumentsController::ShiftSortingOrder(int delta) {

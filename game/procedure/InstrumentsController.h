@@ -27,7 +27,9 @@ public:
     std::vector<engine::Ref<engine::SkeletonAnimation>> _listAnim;
     bool _isMachine = false;
     bool _isNeedOrder = true;
-    std::vector<engine::Ref<ToothController>> _listSickTooth;
+    // The teeth lit while this is the instrument to use, when content names them; left out, the
+    // teeth among its targets (see SickTeeth).
+    std::optional<std::vector<engine::Ref<ToothController>>> _listSickTooth;
     bool _isOnTray = true;
     bool _isPicking = false;
     engine::Multicast<> onDisableEffect;
@@ -47,6 +49,10 @@ public:
     // Most instruments act on a touch itself; those that work a target while held (below) need not.
     void ReceiveSensor(engine::GameObject*, bool) override {}
     void ShowToothLight();
+    // The teeth ShowToothLight lights: `_listSickTooth` when content names it, else the teeth
+    // among the targets still listed.
+    std::vector<ToothController*> SickTeeth() const;
+    std::vector<ToothController*> TeethAmongTargets() const;
     void ResetSortingOrder();
     void AddToSpriteLayerArray(engine::SpriteRenderer* obj);
     void DeleteObjOnSpriteLayerArray();

@@ -16,7 +16,7 @@ public:
     // The world position of the last target still listed; (1, 1, 1) when none is left.
     virtual engine::Vec3 LastTargetPos() const = 0;
     // The targets still listed, in order (a target gone from the world as null).
-    virtual std::vector<const engine::Component*> Components() const = 0;
+    virtual std::vector<engine::Component*> Components() const = 0;
 
 protected:
     ~AnyTargetList() = default;
@@ -41,8 +41,8 @@ public:
             if (T* t = it->get()) return t->transform().position();
         return {1, 1, 1};
     }
-    std::vector<const engine::Component*> Components() const override {
-        std::vector<const engine::Component*> listed;
+    std::vector<engine::Component*> Components() const override {
+        std::vector<engine::Component*> listed;
         for (const engine::Ref<T>& t : _targets) listed.push_back(t.get());
         return listed;
     }

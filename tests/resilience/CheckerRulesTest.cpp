@@ -5,7 +5,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
+#include "engine/data/Resources.h"
 #include "tests/resilience/FuzzContent.h"
+#include "tests/resilience/WriteBytes.h"
+#include "tools/GameRules.h"
 
 using nlohmann::json;
 
@@ -87,4 +91,43 @@ TEST(CheckerRulesTest, EachRuleRefusesContentThatCannotBeFinishedNamingTheFileAn
         FuzzContent::Outcome outcome = content.Try(c.file, j.dump(1), seed++);
         EXPECT_NE(outcome.problem.find(c.says), std::string::npos) << outcome.problem;
     }
+}
+
+TEST(CheckerRulesTest, ASickToothListThatNamesTheTeethAmongTheTargetsIsAWarningAndTheContentStillPasses) {
+    const char* brush = "/children/13/children/0/children/0/overrides//ToothBrush";
+    const char* says = "prefabs/Patients/Blue.json: Steps/BrushStage/ToothBrush: warning: ToothBrush._listSickTooth: names Tooth_l2, "
+                       "Tooth_l4, Tooth_u1, Tooth_u3, the teeth the instrument lights without it (those among ToothBrush._listDirtyTooth)";
+    const struct {
+        const char* name;
+        json sickTeeth;  // null: left out, as shipped
+        bool warned;
+    } cases[] = {
+        {"left out", nullptr, false},
+        {"the same teeth in another order", json{"t_l4", "t_u1", "t_l2", "t_u3"}, true},
+        {"one tooth fewer", json{"t_u1", "t_u3", "t_l2"}, false},
+        {"no tooth at all", json::array(), false},
+    };
+    FuzzContent content(DENTIST_CONTENT_DIR);
+    ASSERT_EQ(content.error(), "");
+    const std::string file = "prefabs/Patients/Blue.json", shipped = content.Text(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json j = json::parse(shipped);
+        if (!c.sickTeeth.is_null()) j[Ptr(brush)]["_listSickTooth"] = c.sickTeeth;
+        Write(content.root() / file, j.dump(1));
+        engine::Resources::Get().Clear();
+        std::vector<std::string> errors, warnings;
+        {
+            engine::World world;
+            tools::CheckGameRules(world, errors, &warnings);
+            world.Step(0);
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{});
+        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_NE(warnings.front().find(says), std::string::npos) << warnings.front();
+        }
+    }
+    Write(content.root() / file, shipped);
+    engine::Resources::Get().Clear();
 }

@@ -1,6 +1,8 @@
 // Rules of the treatment room, checked on the real game scene with the blue patient.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "TreatmentWorld.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Canvas.h"
@@ -293,4 +295,28 @@ TEST_F(TreatmentRulesTest, EachStepEndsWithOneCheerAndTheStagesLastWithTheWinAlo
     }
     EXPECT_GT(lastSteps, 0);
     EXPECT_GT(otherSteps, 0);
+}
+
+TEST_F(TreatmentRulesTest, AStepLightsTheTeethAmongItsTargetsUnlessContentNamesOthers) {
+    auto lit = [](ToothController* tooth) {
+        engine::Transform* light = tooth->transform().Find("Light");
+        return light && light->gameObject().GetComponent<engine::SpriteRenderer>()->color().a > 0;
+    };
+    ToothBrush* brush = Brush();
+    ASSERT_FALSE(brush->_listSickTooth.has_value());  // the shipped brush names none
+    std::set<ToothController*> targets;
+    for (const auto& tooth : brush->_listDirtyTooth) targets.insert(tooth.get());
+    Seconds(0.5);  // half way up the first blink
+    ToothController* other = nullptr;
+    for (engine::Transform* child : patient->_teeth->children()) {
+        auto* tooth = child->gameObject().GetComponent<ToothController>();
+        EXPECT_EQ(lit(tooth), targets.count(tooth) == 1) << child->gameObject().name;
+        if (!targets.count(tooth)) other = tooth;
+    }
+    ASSERT_NE(other, nullptr);
+    brush->_listSickTooth = std::vector<engine::Ref<ToothController>>{engine::Ref<ToothController>(other)};
+    EXPECT_EQ(brush->SickTeeth(), std::vector<ToothController*>{other});
+    brush->ShowToothLight();
+    Seconds(0.5);
+    EXPECT_TRUE(lit(other));
 }
