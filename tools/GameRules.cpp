@@ -136,34 +136,7 @@ void CheckPatientName(const engine::Prefab& prefab, std::vector<std::string>& se
 using InstrumentKind = Configs::INSTRUMENT_TYPE;
 using ToothKind = Configs::TOOTH_TYPE;
 
-// What an instrument of each kind works on, as its sensor tells it apart: the target's tag and, on
-// a tooth, the tooth's kind. Nothing in the patient to work on, and its stage cannot end.
-struct Target {
-    const char* tag;
-    std::optional<ToothKind> tooth;
-};
-Target TargetOf(InstrumentKind kind) {
-    switch (kind) {
-        case InstrumentKind::TOOTH_BRUSH: return {"Tooth", ToothKind::DIRTY};
-        case InstrumentKind::PLIERS: return {"Tooth", ToothKind::BAD};
-        case InstrumentKind::CREAM: case InstrumentKind::GRINDING_MACHINE: return {"Tooth", ToothKind::BROKEN};
-        case InstrumentKind::DRILL: case InstrumentKind::UV_LIGHT: case InstrumentKind::MEDICAL_CEMENT: return {"Tooth", ToothKind::DECAY};
-        case InstrumentKind::TARTAR: return {"Tooth", ToothKind::HARD};
-        case InstrumentKind::BRACES: return {"Tooth", std::nullopt};
-        case InstrumentKind::TWEEZERS: return {"Trash", std::nullopt};
-        case InstrumentKind::NEEDLE: return {"NeedlePoint", std::nullopt};
-        case InstrumentKind::CERAMIC_TOOTH: return {"ToothHolePoint", std::nullopt};
-        case InstrumentKind::SPRAYER_MACHINE: case InstrumentKind::XRAY: return {"RightMachinePos", std::nullopt};
-        case InstrumentKind::WATER_SPRAY: return {"Bacteria", std::nullopt};
-        case InstrumentKind::KNIFE: return {"IncisionSensor", std::nullopt};
-        case InstrumentKind::COTTON: return {"Pus", std::nullopt};
-        case InstrumentKind::MEDICAL_SPRAY: return {"Incision", std::nullopt};
-        case InstrumentKind::DENTAL_FLOSS: return {"Food", std::nullopt};
-        case InstrumentKind::COTTON_SWAB: return {"CankerSore", std::nullopt};
-        case InstrumentKind::WATER_EXTRACTION: return {"Water", std::nullopt};
-    }
-    return {"", std::nullopt};
-}
+using Target = InstrumentsController::WorkedTarget;
 
 template <class E>
 std::string Name(E value) { return std::string(engine::EnumName(value)); }
@@ -228,9 +201,9 @@ void CheckSharedTargets(const BigStep& stage, const std::function<std::string(co
         if (!instrument) continue;
         Listed list = TargetListOf(*instrument);
         if (list.field.empty()) continue;
-        Target kind = TargetOf(instrument->Type());
+        Target kind = instrument->WorksOn();
         auto first = std::find_if(firstOfKind.begin(), firstOfKind.end(), [&](const auto& seen) {
-            Target other = TargetOf(seen.first->Type());
+            Target other = seen.first->WorksOn();
             return std::string_view(kind.tag) == other.tag && kind.tooth == other.tooth;
         });
         if (first == firstOfKind.end()) firstOfKind.emplace_back(instrument, std::move(list));
@@ -301,8 +274,7 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
         CheckTeeth(top, prefab.file, braced, errors);
         // Whether the patient holds something an instrument of `kind` can work on (named `name`
         // when the instrument tells its targets apart by their names).
-        auto hasTarget = [&](InstrumentKind kind, const char* name) {
-            Target target = TargetOf(kind);
+        auto hasTarget = [&](const Target& target, const char* name) {
             for (engine::Transform* t : top.GetComponentsInChildren<engine::Transform>(true)) {
                 engine::GameObject& obj = t->gameObject();
                 if (!obj.CompareTag(target.tag) || !HasCollider(obj) || (name && obj.name != name)) continue;
@@ -329,15 +301,14 @@ void CheckPatient(engine::World& world, const engine::Prefab& prefab, std::vecto
                     continue;
                 }
                 CheckSensor(*instrument, at(*instrument), errors);
-                if (!hasTarget(instrument->Type(), nullptr)) {
-                    Target target = TargetOf(instrument->Type());
+                if (Target target = instrument->WorksOn(); !hasTarget(target, nullptr)) {
                     errors.push_back(at(*instrument) + ": a " + Name(instrument->Type()) + " works on " +
                                      (target.tooth ? "a " + Name(*target.tooth) + " tooth" : "something") + " tagged \"" +
                                      target.tag + "\" with a collider, and the patient has none");
                 }
                 if (instrument->Type() == InstrumentKind::KNIFE)
                     for (const char* mark : {Knife::kStartMark, Knife::kEndMark})
-                        if (!hasTarget(InstrumentKind::KNIFE, mark))
+                        if (!hasTarget(instrument->WorksOn(), mark))
                             errors.push_back(at(*instrument) + ": the KNIFE cuts from " + Knife::kStartMark + " to " + Knife::kEndMark +
                                              ", and the patient has no " + mark + " tagged \"IncisionSensor\" with a collider");
                 if (auto* knife = dynamic_cast<Knife*>(instrument)) {

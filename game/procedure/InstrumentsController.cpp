@@ -148,7 +148,7 @@ void InstrumentsController::Moving(Vec3 pos) {
     if (_isOnTray || _isComplete) return;
     ToggleHightLight(false);
     transform().SetPosition(pos);
-    if (_type == Configs::INSTRUMENT_TYPE::XRAY) AudioManager::Instance()->PlaySfxSound(SOUND::SCANNER, 1);
+    OnMoved();
 }
 
 void InstrumentsController::Drop() {

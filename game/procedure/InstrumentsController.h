@@ -63,6 +63,13 @@ public:
         const AnyTargetList* list = nullptr;
     };
     virtual ListedTargets Targets() const { return {}; }
+    // What this instrument works on, as its sensor tells it apart: the target's tag and, on a tooth,
+    // the tooth's kind. The content checker finds the patient's targets by it.
+    struct WorkedTarget {
+        const char* tag = "";
+        std::optional<Configs::TOOTH_TYPE> tooth;
+    };
+    virtual WorkedTarget WorksOn() const = 0;
     // Where the guide hand points: the instrument's next target (by default the last one listed).
     virtual engine::Vec3 GetTargetPos();
     // The guide hand's gesture: from the instrument to its target.
@@ -77,6 +84,7 @@ public:
 protected:
     // Per-kind steps of pick and drop; the base does nothing.
     virtual void OnPicked() {}
+    virtual void OnMoved() {}
     virtual void OnDropped() {}
     virtual void OnReturned() {}
     // Let go where it stays for good (a machine at its place in the mouth): it parks itself and

@@ -17,7 +17,7 @@ DEFINE_COMPONENT(Cotton) {
 }
 
 void Cotton::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (obj->CompareTag("Pus")) {
+    if (obj->CompareTag(WorksOn().tag)) {
         _currentPus = obj;
         if (isGet && !_isDone) {
             FadeOutEffect(obj->GetComponent<engine::SpriteRenderer>());

@@ -21,6 +21,7 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     // A pad ends its step itself, when it lands in the trash tray.
     bool IsComplete() const override { return false; }
+    WorkedTarget WorksOn() const override { return {"Pus", std::nullopt}; }
     engine::Vec3 GetTargetPos() override;
     // A dirty pad goes to the bin; otherwise the first pad still in play soaks up the pus.
     std::optional<HandGesture> Gesture() override;

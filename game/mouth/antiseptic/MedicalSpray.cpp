@@ -15,11 +15,11 @@ DEFINE_COMPONENT(MedicalSpray) {
 
 namespace {
 constexpr float kFadeStep = 0.1f;
-
-engine::SpriteRenderer* CutOf(engine::GameObject* obj) {
-    return obj->CompareTag("Incision") ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
 }  // namespace
+
+engine::SpriteRenderer* MedicalSpray::CutOf(engine::GameObject* obj) const {
+    return obj->CompareTag(WorksOn().tag) ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
 
 bool MedicalSpray::CanWork(engine::GameObject* target) const {
     engine::SpriteRenderer* cut = CutOf(target);

@@ -12,6 +12,7 @@ public:
     engine::Ref<engine::GameObject> _mist;
 
     bool IsComplete() const override { return _isDone; }
+    WorkedTarget WorksOn() const override { return {"Incision", std::nullopt}; }
     // The cut to heal lies under the pus the pads soaked up.
     std::optional<HandGesture> Gesture() override;
     void HandleAnim(bool isAction);
@@ -25,6 +26,8 @@ protected:
     double WorkSeconds() const override { return 0.2; }
 
 private:
+    // The cut's look, when `obj` is the cut.
+    engine::SpriteRenderer* CutOf(engine::GameObject* obj) const;
     void OffToothSurgery();
 
     bool _isDone = false;

@@ -10,7 +10,7 @@ DEFINE_COMPONENT(CottonSwab) {
 }
 
 void CottonSwab::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("CankerSore")) return;
+    if (!obj->CompareTag(WorksOn().tag)) return;
     auto* sore = obj->GetComponent<CankerSore>();
     if (!sore) return;
     if (!isGet || sore->_isDone) return;

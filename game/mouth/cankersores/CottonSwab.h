@@ -11,6 +11,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listCankerSore.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"CankerSore", std::nullopt}; }
     ListedTargets Targets() const override { return {"_listCankerSore", &_listCankerSore}; }
     void HandleCankerSore(CankerSore* cankerSore);
 };

@@ -13,7 +13,7 @@ DEFINE_COMPONENT(DentalFloss) {
 }
 
 void DentalFloss::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!isGet || !obj->CompareTag("Food")) return;
+    if (!isGet || !obj->CompareTag(WorksOn().tag)) return;
     auto* food = obj->GetComponent<Food>();
     // A bit still jumping out is touched again when the floss wiggles: it counts once.
     if (!food || std::none_of(_listFood.begin(), _listFood.end(), [food](const engine::Ref<Food>& f) { return f.get() == food; }))

@@ -11,6 +11,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listFood.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Food", std::nullopt}; }
     ListedTargets Targets() const override { return {"_listFood", &_listFood}; }
     void HandleFood(Food* food);
 };

@@ -20,7 +20,7 @@ constexpr float kOpenAngle = -8.5f;
 
 void Tweezers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet) return;
-    if (obj->CompareTag("Trash") && !_currentTrash) {
+    if (obj->CompareTag(WorksOn().tag) && !_currentTrash) {
         HoldTrash(&obj->transform());
         Room().ShowTrashTray(true);
         if (auto* piece = obj->GetComponent<Trash>()) piece->SetTweezers(this);

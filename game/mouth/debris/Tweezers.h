@@ -17,6 +17,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listTrash.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Trash", std::nullopt}; }
     ListedTargets Targets() const override { return {"_listTrash", &_listTrash}; }
     // Holding a piece: carry it to the trash tray.
     std::optional<HandGesture> Gesture() override;

@@ -17,7 +17,7 @@ bool WaterExtraction::IsComplete() const {
 }
 
 void WaterExtraction::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("Water")) return;
+    if (!obj->CompareTag(WorksOn().tag)) return;
     AudioManager* audio = AudioManager::Instance();
     if (isGet && !IsComplete()) {
         audio->PlaySfxSound(Configs::SOUND_INDEX::DRAIN_MACHINE, 1);

@@ -13,6 +13,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override;
+    WorkedTarget WorksOn() const override { return {"Water", std::nullopt}; }
     engine::Vec3 GetTargetPos() override;
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
     void DiscardExtraction();

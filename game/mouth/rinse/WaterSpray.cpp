@@ -21,7 +21,7 @@ void WaterSpray::Awake() {
 }
 
 void WaterSpray::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (obj->CompareTag("Bacteria"))
+    if (obj->CompareTag(WorksOn().tag))
         if (auto* germ = obj->GetComponent<Bacteria>()) {
             if (isGet)
                 germ->GetDame(this);

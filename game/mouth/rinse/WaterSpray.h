@@ -18,6 +18,7 @@ public:
     void Awake() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBacteria.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Bacteria", std::nullopt}; }
     ListedTargets Targets() const override { return {"_listBacteria", &_listBacteria}; }
     // The germs wake: they show and start patrolling.
     void OnStepStart() override;

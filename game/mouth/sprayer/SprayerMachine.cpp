@@ -15,7 +15,7 @@ DEFINE_COMPONENT(SprayerMachine) {
 }
 
 void SprayerMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!obj->CompareTag("RightMachinePos") || _isDone) return;
+    if (!obj->CompareTag(WorksOn().tag) || _isDone) return;
     if (isGet) {
         AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::DRAIN_MACHINE, 1);
         _isRightPos = true;

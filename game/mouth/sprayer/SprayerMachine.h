@@ -15,6 +15,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
+    WorkedTarget WorksOn() const override { return {"RightMachinePos", std::nullopt}; }
     engine::Vec3 GetTargetPos() override;
     // Carried to its place in the mouth.
     std::optional<HandGesture> Gesture() override;

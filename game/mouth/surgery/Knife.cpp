@@ -15,7 +15,7 @@ DEFINE_COMPONENT(Knife) {
 
 void Knife::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     // A stroke counts when the blade leaves a mark, so it has gone across it.
-    if (isGet || !obj->CompareTag("IncisionSensor")) return;
+    if (isGet || !obj->CompareTag(WorksOn().tag)) return;
     ToothSurgery* surgery = _toothSurgery.get();
     if (!surgery) return;
     if (surgery->_state == STATE::FIRST_SURGERY && obj->name == kStartMark) {

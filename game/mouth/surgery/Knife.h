@@ -19,6 +19,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
+    WorkedTarget WorksOn() const override { return {"IncisionSensor", std::nullopt}; }
     engine::Vec3 GetTargetPos() override;
     // Strokes down across the cut.
     std::optional<HandGesture> Gesture() override;

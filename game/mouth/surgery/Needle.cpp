@@ -17,11 +17,11 @@ DEFINE_COMPONENT(Needle) {
 
 namespace {
 constexpr int kFull = 100;
-
-NeedlePoint* PointOf(engine::GameObject* obj) {
-    return obj->CompareTag("NeedlePoint") ? obj->GetComponent<NeedlePoint>() : nullptr;
-}
 }  // namespace
+
+NeedlePoint* Needle::PointOf(engine::GameObject* obj) const {
+    return obj->CompareTag(WorksOn().tag) ? obj->GetComponent<NeedlePoint>() : nullptr;
+}
 
 void Needle::Awake() {
     InstrumentsController::Awake();

@@ -18,6 +18,7 @@ public:
     void Update() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listNeedlePoint.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"NeedlePoint", std::nullopt}; }
     ListedTargets Targets() const override { return {"_listNeedlePoint", &_listNeedlePoint}; }
     // The injection points show their effect.
     void OnStepStart() override;
@@ -36,6 +37,8 @@ protected:
     void WorkTick(engine::GameObject* target) override;
 
 private:
+    // The injection point `obj` is, if it is one.
+    NeedlePoint* PointOf(engine::GameObject* obj) const;
     void ChangeAnim(Configs::NEEDLE_ANIM_STATE state);
     void SetAnimSpeed(float timeScale);
 

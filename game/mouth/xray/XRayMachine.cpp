@@ -104,7 +104,7 @@ void XRayMachine::ExposeFilms() {
 }
 
 void XRayMachine::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!isGet || !obj->CompareTag("RightMachinePos") || _isDone) return;
+    if (!isGet || !obj->CompareTag(WorksOn().tag) || _isDone) return;
     AudioManager* audio = AudioManager::Instance();
     audio->StopSfxSound();
     audio->PlaySound(Configs::SOUND_INDEX::SCANNER_DETECT, 1);
@@ -178,3 +178,5 @@ std::optional<HandGesture> XRayMachine::Gesture() {
     std::vector<engine::Vec3> tut = GetTutPos();
     return HandGesture{tut[0], tut[1], HandGesture::Motion::DragAndDrop};
 }
+
+void XRayMachine::OnMoved() { AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::SCANNER, 1); }

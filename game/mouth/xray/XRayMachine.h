@@ -24,12 +24,15 @@ public:
     void Update() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _isDone; }
+    WorkedTarget WorksOn() const override { return {"RightMachinePos", std::nullopt}; }
     engine::Vec3 GetTargetPos() override;
     // Carried to its place in the mouth.
     std::optional<HandGesture> Gesture() override;
 
 protected:
     void OnPicked() override;
+    // The scanner hums while it is carried.
+    void OnMoved() override;
 
 private:
     void LayFilms();

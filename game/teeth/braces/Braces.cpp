@@ -18,7 +18,7 @@ DEFINE_COMPONENT(Braces) {
 void Braces::Start() { _position = transform().localPosition(); }
 
 void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!isGet || !obj->CompareTag("Tooth")) return;
+    if (!isGet || !obj->CompareTag(WorksOn().tag)) return;
     auto* tooth = obj->GetComponent<ToothController>();
     if (!tooth || !tooth->AsksForBracket(_bracesType)) return;
     TreatmentRoom& room = Room();

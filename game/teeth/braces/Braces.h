@@ -18,6 +18,7 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     // The stage ends through the patient, never by a release.
     bool IsComplete() const override { return false; }
+    WorkedTarget WorksOn() const override { return {"Tooth", std::nullopt}; }
     // The first tooth still asking for this bracket's shape.
     engine::Vec3 GetTargetPos() override;
     // A tray bracket of the shape the first tooth without one asks for, onto that tooth.

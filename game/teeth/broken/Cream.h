@@ -11,6 +11,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBrokenTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::BROKEN}; }
     ListedTargets Targets() const override { return {"_listBrokenTooth", &_listBrokenTooth}; }
 
 private:

@@ -14,6 +14,7 @@ public:
 
     void Start() override;
     bool IsComplete() const override { return _listBrokenTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::BROKEN}; }
     ListedTargets Targets() const override { return {"_listBrokenTooth", &_listBrokenTooth}; }
     // Spins three times as fast while grinding; frozen otherwise.
     void HandleAnim(bool isAction);

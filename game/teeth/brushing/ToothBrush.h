@@ -16,6 +16,7 @@ public:
 
     void Start() override;
     bool IsComplete() const override { return _listDirtyTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::DIRTY}; }
     ListedTargets Targets() const override { return {"_listDirtyTooth", &_listDirtyTooth}; }
     void DisableEffect();
     void HandleDirtyTooth(DirtyTooth* tooth);

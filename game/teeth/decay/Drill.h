@@ -14,6 +14,7 @@ public:
 
     void Start() override;
     bool IsComplete() const override { return _listDecayTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::DECAY}; }
     ListedTargets Targets() const override { return {"_listDecayTooth", &_listDecayTooth}; }
     void HandleAnim(bool isAction) { PlayWorkingAnim(_anim.get(), isAction); }
     void HandleDecayTooth(DecayTooth* tooth);

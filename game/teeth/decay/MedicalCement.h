@@ -14,6 +14,7 @@ public:
 
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listDecayTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::DECAY}; }
     ListedTargets Targets() const override { return {"_listDecayTooth", &_listDecayTooth}; }
     // Loaded (the composite shows on the tip) or empty.
     void ChangeState(bool isCement);

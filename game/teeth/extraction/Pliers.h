@@ -22,6 +22,7 @@ public:
     void Start() override;
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     bool IsComplete() const override { return _listBadTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::BAD}; }
     ListedTargets Targets() const override { return {"_listBadTooth", &_listBadTooth}; }
     // Holding a pulled tooth: carry it to the trash tray.
     std::optional<HandGesture> Gesture() override;

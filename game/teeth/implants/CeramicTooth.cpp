@@ -16,7 +16,7 @@ DEFINE_COMPONENT(CeramicTooth) {
 }
 
 void CeramicTooth::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (!isGet || _isDone || !obj->CompareTag("ToothHolePoint")) return;
+    if (!isGet || _isDone || !obj->CompareTag(WorksOn().tag)) return;
     auto* hole = obj->GetComponent<ToothHolePoint>();
     if (!hole || hole->GetIndex() != _toothIndex) return;
     TreatmentRoom& room = Room();

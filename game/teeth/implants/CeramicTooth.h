@@ -16,6 +16,7 @@ public:
     void ReceiveSensor(engine::GameObject* obj, bool isGet) override;
     // The step ends through the patient, never by a release.
     bool IsComplete() const override { return false; }
+    WorkedTarget WorksOn() const override { return {"ToothHolePoint", std::nullopt}; }
     // Its own socket, while it is open.
     engine::Vec3 GetTargetPos() override;
     // The last implant still on the tray, to its own socket.

@@ -12,6 +12,7 @@ public:
     TargetList<HardTooth> _listHardTooth;
 
     bool IsComplete() const override { return _listHardTooth.IsComplete(); }
+    WorkedTarget WorksOn() const override { return {"Tooth", Configs::TOOTH_TYPE::HARD}; }
     ListedTargets Targets() const override { return {"_listHardTooth", &_listHardTooth}; }
     void DisableEffect();
     void HandleHardTooth(HardTooth* tooth);
