@@ -5,15 +5,17 @@
 #     first frame),
 #   - peak RSS on the home screen (400 frames) and through one autoplayed treatment of patient 0.
 #
-#   bench/window_side_by_side.sh OLD_BUILD_DIR NEW_BUILD_DIR [RUNS]
+#   bench/window_side_by_side.sh OLD_BUILD_DIR NEW_BUILD_DIR [RUNS] [WIDTHxHEIGHT]
 #
-# A build dir holds `dentist` and its `content/` (a copy of an older build works too).
+# A build dir holds `dentist` and its `content/` (a copy of an older build works too). With a size,
+# every window opens at it (the game's with `--size`; 540x960 otherwise).
 set -euo pipefail
-old=$1 new=$2 runs=${3:-3}
+old=$1 new=$2 runs=${3:-3} size=${4:-540x960}
+width=${size%x*} height=${size#*x}
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1200x1100x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "$((width > 1136 ? width + 64 : 1200))x$((height > 1036 ? height + 64 : 1100))x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
 sleep 1
@@ -26,13 +28,13 @@ program() {  # label frames [args...]: the command line of one program
     local label=$1 frames=$2
     shift 2
     case $label in
-    bare) echo "$tmp/bare_window $frames" ;;
+    bare) echo "$tmp/bare_window $frames $width $height" ;;
     *)
         local dir data
         [ "$label" = old ] && dir=$old || dir=$new
         data=$(mktemp -d -p "$tmp")
         echo '{"needs_consent": false}' >"$data/consent_config.json"
-        echo "$dir/dentist --content-dir $dir/content --data-dir $data --seed 7 --frames $frames $*"
+        echo "$dir/dentist --content-dir $dir/content --data-dir $data --seed 7 --size $size --frames $frames $*"
         ;;
     esac
 }
