@@ -3,7 +3,6 @@
 // moves the progress bar on by its share of the whole list, and the guide hand points at the last
 // one. AnyTargetList is the same list seen without its targets' type (by the instrument base, the
 // tooth lights and the content checker).
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -50,7 +49,6 @@ public:
     const std::vector<engine::Ref<T>>& Targets() const { return _targets; }
     auto begin() const { return _targets.begin(); }
     auto end() const { return _targets.end(); }
-    bool empty() const { return _targets.empty(); }
     size_t size() const { return _targets.size(); }
     const engine::Ref<T>& operator[](size_t i) const { return _targets[i]; }
     const engine::Ref<T>& front() const { return _targets.front(); }
