@@ -1,5 +1,6 @@
 #include "game/procedure/InRoom.h"
 
+#include "engine/core/GameObject.h"
 #include "game/procedure/TreatmentRoom.h"
 
 namespace {
@@ -24,4 +25,8 @@ public:
 TreatmentRoom& InRoom::Room() const {
     static NoRoom none;
     return _room ? *_room : none;
+}
+
+void InRoom::BringIn(engine::GameObject& obj, TreatmentRoom& room) {
+    for (InRoom* part : obj.GetComponentsInChildren<InRoom>(true)) part->EnterRoom(room);
 }

@@ -13,7 +13,6 @@ DEFINE_COMPONENT(ToothController) {
     t.Field("_bracesAngle", &ToothController::_bracesAngle);
     t.Field("_listNearTooth", &ToothController::_listNearTooth);
     t.Field("_braces", &ToothController::_braces);
-    t.Method("CheckDoneBrace", &ToothController::CheckDoneBrace);
 }
 
 void ToothController::Awake() {

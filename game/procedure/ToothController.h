@@ -46,17 +46,8 @@ public:
     engine::Ref<engine::SpriteRenderer> _braces;
     Configs::BRACES_TYPE _toothBracesType = Configs::BRACES_TYPE::STAR;
 
-    // Shows the bracket outline asking for `shape`.
-    void ShowBraces(Configs::BRACES_TYPE shape);
-    // Still waiting for a bracket of this shape.
+    // Still waiting for a bracket of this shape (the braces give a tooth its outline and wires).
     bool AsksForBracket(Configs::BRACES_TYPE shape) const { return _isNeedBraces && !_isHasBraces && _toothBracesType == shape; }
-    void DiscardBraces();
-    // Wires the freshly glued bracket to every braced neighbour and turns both teeth.
-    void BraceTheTooth(const engine::Prefab* line, int orderLayer);
-    // A new marker at the centre of the tooth's trigger area, where its bracket sits.
-    engine::Transform* GetTransformBraces();
-    void Brace();
-    void CheckDoneBrace();
 
 protected:
     // The fault when `_type` is not `kind`, the one the instruments treating this class look for.

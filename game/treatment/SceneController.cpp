@@ -122,7 +122,7 @@ void SceneController::LoadCharacter(int index) {
     if (!patient) return;
     _currentCharacter = patient->GetComponent<Character>();
     // Before the patient starts: its first step may already reach the room.
-    for (InRoom* part : patient->GetComponentsInChildren<InRoom>(true)) part->EnterRoom(*this);
+    InRoom::BringIn(*patient, *this);
     if (engine::Transform* parent = _characterParent.get()) patient->transform().SetParent(parent, true);
 }
 

@@ -1,18 +1,20 @@
 #include "game/teeth/braces/Braces.h"
 
 #include "engine/core/World.h"
+#include "engine/data/ContentLoader.h"
 #include "engine/data/TypeBuilder.h"
 #include "game/frame/AudioManager.h"
-#include "engine/data/ContentLoader.h"
 #include "game/frame/DataCenter.h"
 #include "game/procedure/ToothController.h"
 #include "game/procedure/TreatmentRoom.h"
+#include "game/teeth/braces/BracedTooth.h"
 
 DEFINE_COMPONENT(Braces) {
     t.Inherit<InstrumentsController>();
     t.Field("_bracesType", &Braces::_bracesType);
     t.Field("_sensor", &Braces::_sensor);
     t.Field("_lineObj", &Braces::_lineObj);
+    t.Method("CheckDoneBrace", &Braces::CheckDoneBrace);
 }
 
 void Braces::Start() { _position = transform().localPosition(); }
@@ -28,10 +30,11 @@ void Braces::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     SpawnBraces(_position, _bracesType);
 
     tooth->_isHasBraces = true;
-    tooth->DiscardBraces();
+    BracedTooth::HideOutline(*tooth);
     auto* toothLook = tooth->GetComponent<engine::SpriteRenderer>();
     int toothOrder = toothLook ? toothLook->sortingOrder() : 0;
-    tooth->BraceTheTooth(_lineObj, toothOrder + 1);
+    BracedTooth::WireToNeighbours(*tooth, _lineObj, toothOrder + 1);
+    Invoke("CheckDoneBrace", 1.2f);
 
     // The wire lies at + 1, under the bracket.
     StayInMouth(tooth->transform(), tooth->ColliderPos(), toothOrder + 2, _sensor.get());
@@ -48,7 +51,7 @@ void Braces::SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type) {
     engine::GameObject* bracket = engine::ContentLoader::Instantiate(*templates[index], stage);
     if (!bracket) return;
     bracket->transform().SetLocalPosition(pos);
-    for (InRoom* part : bracket->GetComponentsInChildren<InRoom>(true)) part->EnterRoom(room);
+    InRoom::BringIn(*bracket, room);
 }
 
 engine::Vec3 Braces::GetTargetPos() {
@@ -84,7 +87,7 @@ void Braces::OnStepStart() {
     size_t dealt = 0;
     for (engine::Transform* child : teeth->children())
         if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces)
-            tooth->ShowBraces(shapes[dealt++ % shapes.size()]);
+            BracedTooth::ShowOutline(*tooth, shapes[dealt++ % shapes.size()]);
 }
 
 int Braces::GetTotalBraces(const engine::Transform* teeth) {
@@ -101,4 +104,13 @@ bool Braces::CheckBraceTooth(const engine::Transform* teeth) {
             if (auto* tooth = child->gameObject().GetComponent<ToothController>(); tooth && tooth->_isNeedBraces && !tooth->_isBraceDone)
                 return false;
     return true;
+}
+
+void Braces::CheckDoneBrace() {
+    TreatmentRoom& room = Room();
+    engine::Transform* teeth = room.Part(PatientPart::Teeth);
+    if (!teeth || !CheckBraceTooth(teeth)) return;
+    // Brackets glued close together leave several checks pending; only the first ends the step.
+    for (Braces* glued : teeth->gameObject().GetComponentsInChildren<Braces>(true)) glued->CancelInvoke("CheckDoneBrace");
+    room.DoneSmallStep();
 }

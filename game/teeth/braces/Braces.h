@@ -34,6 +34,8 @@ public:
 private:
     // A fresh bracket of `type` at `pos` on the tray of the stage now on it, in this bracket's room.
     void SpawnBraces(engine::Vec3 pos, Configs::BRACES_TYPE type);
+    // Glued a moment ago: when every tooth has turned straight, the step ends.
+    void CheckDoneBrace();
 
     engine::Vec3 _position;
 };
