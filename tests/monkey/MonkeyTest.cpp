@@ -47,10 +47,7 @@ TEST(MonkeyTest, ToddlersFromManySeedsBreakNoPromiseToAChild) {
         std::cout << "seed " << seed << " (patient " << run.patient << "): " << run.frames << " frames, stopped at "
                   << run.stoppedAt << ", home " << run.secondsToHome << " s after Back, the bot took over at "
                   << run.takenOverAt << " and finished a treatment " << run.secondsToTreat << " s later\n";
-        if (kept) {
-            std::filesystem::remove(run.inputFile);
-            std::filesystem::remove_all(OutputFolder() / ("data-seed-" + std::to_string(seed)));
-        }
+        if (kept) std::filesystem::remove(run.inputFile);
         EXPECT_TRUE(kept) << "seed " << seed << ", " << run.failure << "\n  input: " << run.inputFile
                           << "\n  watch it: " << run.ReplayCommand();
     }

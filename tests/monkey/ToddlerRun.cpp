@@ -149,8 +149,13 @@ bool ToddlerRun::Finish(engine::World* world, const ChildPromises& promises, con
     LaunchOptions::Get() = {};
     if (failure.empty() && code != 0) failure = "the game ended with exit code " + std::to_string(code);
     if (failure.empty()) failure = CheckSave(data / "settings.json", promises.coins());
-    if (!failure.empty()) failure = "frame " + std::to_string(frames) + ": " + failure;
-    return failure.empty();
+    if (!failure.empty()) {
+        failure = "frame " + std::to_string(frames) + ": " + failure;
+        return false;
+    }
+    // A run that kept every promise leaves nothing behind; a failed one keeps its data to look at.
+    std::filesystem::remove_all(data);
+    return true;
 }
 
 bool ToddlerRun::Replay(const std::filesystem::path& file) {

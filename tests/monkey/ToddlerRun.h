@@ -52,6 +52,7 @@ private:
     // Hands the game to the bot and plays until it has finished a treatment; false when it did not
     // within kTreatmentWithinSeconds (see `failure`).
     bool TakeOver(engine::World& world, ChildPromises& promises);
-    // Ends the game and reads the save back; false when the run or the save failed.
+    // Ends the game and reads the save back; false when the run or the save failed, and the data
+    // folder goes when neither did.
     bool Finish(engine::World* world, const ChildPromises& promises, const std::filesystem::path& data);
 };
