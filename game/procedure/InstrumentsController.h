@@ -14,8 +14,8 @@
 #include "game/procedure/IInstrument.h"
 #include "game/procedure/InRoom.h"
 #include "game/procedure/TargetList.h"
+#include "game/procedure/ToothController.h"
 
-class ToothController;
 
 class InstrumentsController : public engine::Component, public IInstrument, public InRoom {
     COMPONENT_TYPE(InstrumentsController)
@@ -94,6 +94,15 @@ protected:
     // of `parent` at `localPosition` in its natural size, drawn on the tooth layer at `toothOrder`,
     // no longer pickable and its sensor off. The release that follows finds nothing held.
     void StayInMouth(engine::Transform& parent, engine::Vec3 localPosition, int toothOrder, engine::GameObject* sensor);
+    // The tooth of class `T` that a sensor touched, when it is of the kind this instrument works on
+    // (WorksOn); none for anything else.
+    template <class T>
+    T* TouchedTooth(engine::GameObject* obj) const {
+        WorkedTarget target = WorksOn();
+        if (!target.tooth || !obj->CompareTag(target.tag)) return nullptr;
+        auto* tooth = obj->GetComponent<ToothController>();
+        return tooth && tooth->ToothType() == *target.tooth ? dynamic_cast<T*>(tooth) : nullptr;
+    }
     // The standard working animation: "active", a little faster, while working; "idle" at rest.
     static void PlayWorkingAnim(engine::SkeletonAnimation* anim, bool isAction);
 

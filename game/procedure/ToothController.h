@@ -28,14 +28,6 @@ public:
     // content checker asks.
     virtual std::string ContentFault() const { return {}; }
 
-    // The tooth of class `T` and kind `kind` that a sensor touched; none for anything else.
-    template <class T>
-    static T* Touched(engine::GameObject* obj, Configs::TOOTH_TYPE kind) {
-        if (!obj->CompareTag("Tooth")) return nullptr;
-        auto* tooth = obj->GetComponent<ToothController>();
-        return tooth && tooth->ToothType() == kind ? dynamic_cast<T*>(tooth) : nullptr;
-    }
-
     // Takes part in the braces step (a patient brackets a few teeth, not the whole mouth).
     bool _isNeedBraces = true;
     bool _isHasBraces = false;

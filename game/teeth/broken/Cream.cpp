@@ -11,7 +11,7 @@ DEFINE_COMPONENT(Cream) {
 }
 
 void Cream::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    auto* tooth = ToothController::Touched<BrokenTooth>(obj, Configs::TOOTH_TYPE::BROKEN);
+    auto* tooth = TouchedTooth<BrokenTooth>(obj);
     if (!tooth) return;
     _currentBrokenTooth = tooth;
     tooth->SetCream(this);

@@ -19,17 +19,13 @@ void GrindingMachine::HandleAnim(bool isAction) {
     if (engine::TrackEntry* entry = anim->state().GetCurrent(0)) entry->timeScale = isAction ? 3.0f : 0.0f;
 }
 
-namespace {
-BrokenTooth* BrokenOf(engine::GameObject* obj) { return ToothController::Touched<BrokenTooth>(obj, Configs::TOOTH_TYPE::BROKEN); }
-}  // namespace
-
 bool GrindingMachine::CanWork(engine::GameObject* target) const {
-    BrokenTooth* tooth = BrokenOf(target);
+    BrokenTooth* tooth = TouchedTooth<BrokenTooth>(target);
     return tooth && !tooth->_isDone && tooth->_isHasCream;
 }
 
 void GrindingMachine::StartWork(engine::GameObject* target) {
-    BrokenOf(target)->_grindingMachine = this;
+    TouchedTooth<BrokenTooth>(target)->_grindingMachine = this;
     AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::POLISHING, 1);
     HandleAnim(true);
 }
@@ -39,7 +35,7 @@ void GrindingMachine::StopWork() {
     HandleAnim(false);
 }
 
-void GrindingMachine::WorkTick(engine::GameObject* target) { BrokenOf(target)->GetGrinding(); }
+void GrindingMachine::WorkTick(engine::GameObject* target) { TouchedTooth<BrokenTooth>(target)->GetGrinding(); }
 
 void GrindingMachine::HandleBrokenTooth(BrokenTooth* tooth) {
     AudioManager::Instance()->StopSfxSound();

@@ -20,17 +20,13 @@ void ToothBrush::Start() {
     if (engine::GameObject* foam = _bubbleEffect.get()) foam->SetActive(_isFoaming);
 }
 
-namespace {
-DirtyTooth* DirtyOf(engine::GameObject* obj) { return ToothController::Touched<DirtyTooth>(obj, Configs::TOOTH_TYPE::DIRTY); }
-}  // namespace
-
 bool ToothBrush::CanWork(engine::GameObject* target) const {
-    DirtyTooth* dirty = DirtyOf(target);
+    DirtyTooth* dirty = TouchedTooth<DirtyTooth>(target);
     return dirty && !dirty->_isDone;
 }
 
 void ToothBrush::StartWork(engine::GameObject* target) {
-    DirtyOf(target)->_toothBrush = this;
+    TouchedTooth<DirtyTooth>(target)->_toothBrush = this;
     _isFoaming = true;
     AudioManager::Instance()->PlaySfxSound(Configs::SOUND_INDEX::BRUSH, 1);
     onDisableEffect.Add(this, &ToothBrush::DisableEffect);
@@ -42,7 +38,7 @@ void ToothBrush::StopWork() {
     DisableEffect();
 }
 
-void ToothBrush::WorkTick(engine::GameObject* target) { DirtyOf(target)->GetBrushTooth(); }
+void ToothBrush::WorkTick(engine::GameObject* target) { TouchedTooth<DirtyTooth>(target)->GetBrushTooth(); }
 
 engine::Routine ToothBrush::ShowEffect(bool isShow) {
     co_await engine::WaitForSeconds(isShow ? 0.1 : 0.2);

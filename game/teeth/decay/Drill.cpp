@@ -13,12 +13,8 @@ DEFINE_COMPONENT(Drill) {
 
 void Drill::Start() { HandleAnim(false); }
 
-namespace {
-DecayTooth* DrilledOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
-}  // namespace
-
 bool Drill::CanWork(engine::GameObject* target) const {
-    DecayTooth* tooth = DrilledOf(target);
+    DecayTooth* tooth = TouchedTooth<DecayTooth>(target);
     return tooth && tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::DECAY && tooth->_percentDecay > 0;
 }
 
@@ -32,6 +28,6 @@ void Drill::StopWork() {
     HandleAnim(false);
 }
 
-void Drill::WorkTick(engine::GameObject* target) { DrilledOf(target)->DrillTooth(this); }
+void Drill::WorkTick(engine::GameObject* target) { TouchedTooth<DecayTooth>(target)->DrillTooth(this); }
 
 void Drill::HandleDecayTooth(DecayTooth* tooth) { _listDecayTooth.Treat(tooth, Room(), 0.4f); }

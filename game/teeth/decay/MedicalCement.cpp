@@ -13,7 +13,7 @@ DEFINE_COMPONENT(MedicalCement) {
 
 void MedicalCement::ReceiveSensor(engine::GameObject* obj, bool isGet) {
     if (!isGet) return;
-    auto* tooth = ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY);
+    auto* tooth = TouchedTooth<DecayTooth>(obj);
     if (tooth && tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::DRILLED && _isCement) {
         // Pressed into the tooth, the cement blops as it does when taken from the pot.
         AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::COMPOSITE_RESIN, 1);

@@ -11,17 +11,13 @@ DEFINE_COMPONENT(UVLight) {
     t.Field("_anim", &UVLight::_anim);
 }
 
-namespace {
-DecayTooth* CuredOf(engine::GameObject* obj) { return ToothController::Touched<DecayTooth>(obj, Configs::TOOTH_TYPE::DECAY); }
-}  // namespace
-
 void UVLight::ReceiveSensor(engine::GameObject* obj, bool) {
-    if (DecayTooth* tooth = CuredOf(obj)) tooth->_uvLight = this;
+    if (DecayTooth* tooth = TouchedTooth<DecayTooth>(obj)) tooth->_uvLight = this;
 }
 
 // A cured tooth gets no hum.
 bool UVLight::CanWork(engine::GameObject* target) const {
-    DecayTooth* tooth = CuredOf(target);
+    DecayTooth* tooth = TouchedTooth<DecayTooth>(target);
     return tooth && tooth->DecayToothState() == Configs::DECAY_TOOTH_STATE::YELLOW && !tooth->_isDone;
 }
 
@@ -32,6 +28,6 @@ void UVLight::StartWork(engine::GameObject*) {
 
 void UVLight::StopWork() { AudioManager::Instance()->StopSfxSound(); }
 
-void UVLight::WorkTick(engine::GameObject* target) { CuredOf(target)->FixTooth(); }
+void UVLight::WorkTick(engine::GameObject* target) { TouchedTooth<DecayTooth>(target)->FixTooth(); }
 
 void UVLight::HandleDecayTooth(DecayTooth* tooth) { _listDecayTooth.Treat(tooth, Room(), 0.4f); }

@@ -30,8 +30,8 @@ void Pliers::ChangeAnim(Configs::PLIERS_ANIM_STATE state) {
 }
 
 void Pliers::ReceiveSensor(engine::GameObject* obj, bool isGet) {
-    if (obj->CompareTag("Tooth")) {
-        BadTooth* bad = ToothController::Touched<BadTooth>(obj, Configs::TOOTH_TYPE::BAD);
+    if (obj->CompareTag(WorksOn().tag)) {
+        BadTooth* bad = TouchedTooth<BadTooth>(obj);
         if (!bad) return;
         if (isGet) {
             bad->SetPliers(this);

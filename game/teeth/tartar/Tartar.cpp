@@ -11,17 +11,13 @@ DEFINE_COMPONENT(Tartar) {
     t.Field("_listHardTooth", &Tartar::_listHardTooth);
 }
 
-namespace {
-HardTooth* HardOf(engine::GameObject* obj) { return ToothController::Touched<HardTooth>(obj, Configs::TOOTH_TYPE::HARD); }
-}  // namespace
-
 bool Tartar::CanWork(engine::GameObject* target) const {
-    HardTooth* hard = HardOf(target);
+    HardTooth* hard = TouchedTooth<HardTooth>(target);
     return hard && !hard->_isDone;
 }
 
 void Tartar::StartWork(engine::GameObject* target) {
-    HardOf(target)->_tartar = this;
+    TouchedTooth<HardTooth>(target)->_tartar = this;
     AudioManager::Instance()->PlaySound(Configs::SOUND_INDEX::REMOVE_TARTAR, 1);
     onDisableEffect.Add(this, &Tartar::DisableEffect);
     HandleAnim(true);
@@ -32,7 +28,7 @@ void Tartar::StopWork() {
     DisableEffect();
 }
 
-void Tartar::WorkTick(engine::GameObject* target) { HardOf(target)->GetFixTooth(); }
+void Tartar::WorkTick(engine::GameObject* target) { TouchedTooth<HardTooth>(target)->GetFixTooth(); }
 
 void Tartar::DisableEffect() {
     onDisableEffect.Remove(this, &Tartar::DisableEffect);
